@@ -46,17 +46,17 @@ class Catalogue {
   std::vector<FileEntry> files_;
 };
 
-// One function per group; each lives in its own source file.
-void AddFrontEnd(Catalogue& c);     // logo, title, main/play menus, settings, in-game menu
-void AddAlbum(Catalogue& c);        // mini album backgrounds, pages, locks, popup
-void AddPopups(Catalogue& c);       // game-over popups
-void AddRoundFlow(Catalogue& c);    // bars, windows, hearts, READY/GO, gate, stamps, bomb timer
-void AddHelpPages(Catalogue& c);    // instruction pictures 471 to 580
-void AddTextData(Catalogue& c);     // the font picture and "vemo_string_data.a3d"
-void AddSounds(Catalogue& c);       // the 145 sounds of the catalogue
-void AddFonts(Catalogue& c);        // the caption font "Archive" and its licence
-void AddMinigame000(Catalogue& c);  // duck hunting
-void AddMinigame045(Catalogue& c);  // space war
-void AddMinigame050(Catalogue& c);  // same card
+// Every group registers itself from its own source file under groups/:
+//   static const GroupRegistrar kGroup("front_end", &AddFrontEnd);
+// The tool runs the groups in name order, so the package does not depend on link order.
+using GroupFn = void (*)(Catalogue& c);
+struct GroupRegistrar {
+  GroupRegistrar(const char* name, GroupFn add);
+};
+struct Group {
+  std::string name;
+  GroupFn add;
+};
+const std::vector<Group>& Groups();  // sorted by name
 
 }  // namespace assetgen
