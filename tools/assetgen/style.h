@@ -45,17 +45,22 @@ constexpr const char* kFontKorean = "NanumGothic";
 enum class Align { kLeft, kCenter, kRight };
 
 void SetColor(cairo_t* cr, const Rgba& c);
+// Blends a toward b by t (0 gives a, 1 gives b), alpha included: lighter and darker shades.
+Rgba Mix(const Rgba& a, const Rgba& b, double t);
 // Adds a rounded rectangle path (radius in pixels).
 void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
 // Fills the current path and strokes it with the ink outline.
 void FillAndOutline(cairo_t* cr, const Rgba& fill, double outline = kOutline);
 // A pressable button: rounded body, lighter top half, shadow, ink outline, centred label.
+// Everything, shadow included, stays inside the box. The pressed look sits lower, darker
+// and without its shadow, in the same box, so the two frames can be swapped in place.
 void Button(cairo_t* cr, double x, double y, double w, double h, const std::string& label,
-            const Rgba& colour, double font_px);
-// A rounded panel with a drop shadow (menus, popups, windows).
+            const Rgba& colour, double font_px, bool pressed = false);
+// A rounded panel with a drop shadow (menus, popups, windows); shadow inside the box.
 void Panel(cairo_t* cr, double x, double y, double w, double h, const Rgba& fill, double radius);
 // Sets text with pango inside the box (x, y, w, h), vertically centred; bold when asked.
-// `family` is kFontLatin or kFontKorean. Text may contain line breaks.
+// `family` is kFontLatin or kFontKorean. Text may contain line breaks; text too large for
+// the box is set smaller until it fits.
 void Text(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
           double font_px, const Rgba& colour, Align align = Align::kCenter, bool bold = true,
           const char* family = kFontLatin);

@@ -1,0 +1,139 @@
+#include "package.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+namespace assetgen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool UnsafeName(const std::string& file) {
+  if (file.empty()) return true;
+  const fs::path path(file);
+  if (path.is_absolute() || path.has_root_name()) return true;
+  for (const fs::path& part : path) {
+    if (part == "..") return true;
+  }
+  return file.back() == '/';
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckCatalogue(const Catalogue& catalogue) {
+  std::vector<std::string> problems;
+  std::map<std::string, std::string> owner;  // file -> group that added it first
+  auto claim = [&](const std::string& file, const std::string& group) {
+    if (UnsafeName(file)) {
+      problems.push_back("unsafe file name \"" + file + "\" (group " + group + ")");
+      return;
+    }
+    auto inserted = owner.emplace(file, group);
+    if (!inserted.second) {
+      problems.push_back("file name " + file + " used twice (groups " +
+                         inserted.first->second + " and " + group + ")");
+    }
+  };
+  for (const PictureEntry& p : catalogue.Pictures()) {
+    claim(p.file, p.group);
+    if (p.width <= 0 || p.height <= 0) {
+      problems.push_back(p.file + ": size " + std::to_string(p.width) + " x " +
+                         std::to_string(p.height) + " is not positive");
+    }
+    if (!p.draw) problems.push_back(p.file + ": no drawing function");
+  }
+  for (const FileEntry& f : catalogue.Files()) {
+    claim(f.file, f.group);
+    if (!f.make) problems.push_back(f.file + ": no function making its bytes");
+  }
+  return problems;
+}
+
+WriteResult WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                           std::string* error) {
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::vector<std::uint8_t> old((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+      if (!in.bad() && old == bytes) return WriteResult::kUnchanged;
+    }
+  }
+  std::error_code ec;
+  const fs::path target(path);
+  if (target.has_parent_path()) {
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+      *error = path + ": cannot create its directory: " + ec.message();
+      return WriteResult::kFailed;
+    }
+  }
+  const std::string temp = path + ".part";
+  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  if (!out) {
+    *error = path + ": cannot write: " + std::strerror(errno);
+    return WriteResult::kFailed;
+  }
+  const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), out);
+  const bool flushed = std::fflush(out) == 0;
+  const int saved_errno = errno;
+  const bool closed = std::fclose(out) == 0;
+  if (written != bytes.size() || !flushed || !closed) {
+    *error = path + ": write failed: " + std::strerror(saved_errno ? saved_errno : errno);
+    std::remove(temp.c_str());
+    return WriteResult::kFailed;
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    *error = path + ": cannot replace: " + ec.message();
+    std::remove(temp.c_str());
+    return WriteResult::kFailed;
+  }
+  return WriteResult::kWritten;
+}
+
+std::vector<std::uint8_t> EncodePng(cairo_surface_t* surface, std::string* error) {
+  std::vector<std::uint8_t> bytes;
+  cairo_surface_flush(surface);
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    *error = std::string("PNG encoding failed: ") + cairo_status_to_string(status);
+    bytes.clear();
+  }
+  return bytes;
+}
+
+cairo_surface_t* RenderPicture(const PictureEntry& picture, std::string* error) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    *error = picture.file + ": cannot create its surface: " +
+             cairo_status_to_string(cairo_surface_status(surface));
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  cairo_t* cr = cairo_create(surface);
+  picture.draw(cr, picture.width, picture.height);
+  const cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    *error = picture.file + ": drawing failed: " + cairo_status_to_string(status);
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,36 @@
+// Writing the package: checks over the catalogue and change-only file writes, so a second
+// run leaves every file (and its time stamp) alone.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assetgen.h"
+
+namespace assetgen {
+
+// Every problem that would make the package ambiguous or unwritable: a file name used twice
+// (pictures and files together), an empty or unsafe name (absolute, or climbing out with
+// ".."), a picture size that is not positive, an entry without a drawing or maker.
+// One message per problem, naming the file; empty when the catalogue is sound.
+std::vector<std::string> CheckCatalogue(const Catalogue& catalogue);
+
+enum class WriteResult { kUnchanged, kWritten, kFailed };
+
+// Writes bytes to path unless the file already holds exactly these bytes. Writes go to a
+// temporary beside the file and are renamed over it, so a failed run never leaves a
+// half-written picture. On failure, *error names the file and the reason.
+WriteResult WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                           std::string* error);
+
+// The PNG bytes of an image surface; empty (with *error set) when cairo fails.
+std::vector<std::uint8_t> EncodePng(cairo_surface_t* surface, std::string* error);
+
+// Renders one picture into a fresh transparent ARGB surface of its size. The caller owns
+// the surface; on a cairo error it returns null and sets *error.
+cairo_surface_t* RenderPicture(const PictureEntry& picture, std::string* error);
+
+}  // namespace assetgen
