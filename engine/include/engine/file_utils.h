@@ -1,0 +1,37 @@
+// The engine's file utilities: the package directory that holds the game's pictures, sounds and
+// data, the writable directory for saves, and whole-file reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+ public:
+  static FileUtils* shared();
+
+  void setPackageDirectory(const std::string& dir);
+  const std::string& getPackageDirectory() const { return package_dir_; }
+  // The full path of a package file; an absolute path is returned as it is.
+  std::string fullPathForFilename(const std::string& name) const;
+
+  // The writable directory always ends with a path separator.
+  void setWritablePath(const std::string& dir);
+  const std::string& getWritablePath() const { return writable_path_; }
+
+  // Reads a whole file; false (and no data) when it cannot be opened or read. `mode` is the
+  // fopen mode ("rb").
+  bool getFileData(const std::string& path, const char* mode, std::vector<std::uint8_t>* data) const;
+  bool isFileExist(const std::string& path) const;
+
+ private:
+  std::string package_dir_;
+  std::string writable_path_;
+};
+
+// Creates a directory and its parents; true when it exists afterwards.
+bool MakeDirectories(const std::string& dir);
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// Reading back the finished picture (for screenshots and pixel checks).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The current framebuffer's pixels as RGBA rows from the top; empty when the size is not positive.
+std::vector<std::uint8_t> ReadFramebuffer(int width, int height);
+// Reads the framebuffer and writes it as a PNG file; false on failure.
+bool WriteFramebufferPNG(const std::string& path, int width, int height);
+
+}  // namespace engine

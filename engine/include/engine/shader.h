@@ -1,0 +1,56 @@
+// Shader programs and their cache. The game draws with two programs: position-texture-colour
+// (textured quads tinted by a vertex colour) and position-colour (solid primitives).
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/gl.h"
+
+namespace engine {
+
+// Fixed attribute locations shared by every program.
+enum VertexAttrib : GLuint {
+  kVertexAttribPosition = 0,
+  kVertexAttribColor = 1,
+  kVertexAttribTexCoords = 2,
+};
+
+class GLProgram {
+ public:
+  GLProgram(const char* vertex_source, const char* fragment_source);
+  ~GLProgram();
+  GLProgram(const GLProgram&) = delete;
+  GLProgram& operator=(const GLProgram&) = delete;
+
+  bool valid() const { return program_ != 0; }
+  GLuint program() const { return program_; }
+  void use();
+  // Uploads the current projection × model-view to the program's matrix uniform.
+  void setUniformsForBuiltins();
+  // Rebuilds the GL program after the context was lost.
+  void reload();
+
+ private:
+  void build();
+  std::string vertex_source_;
+  std::string fragment_source_;
+  GLuint program_ = 0;
+  GLint mvp_location_ = -1;
+};
+
+class ShaderCache {
+ public:
+  static constexpr const char* kPositionTextureColor = "ShaderPositionTextureColor";
+  static constexpr const char* kPositionColor = "ShaderPositionColor";
+
+  static ShaderCache* shared();
+  void loadDefaultShaders();
+  void reloadDefaultShaders();
+  GLProgram* programForKey(const std::string& key);
+
+ private:
+  std::map<std::string, GLProgram*> programs_;
+};
+
+}  // namespace engine

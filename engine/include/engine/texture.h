@@ -1,0 +1,58 @@
+// A GL texture made from a decoded image, and the engine's own cache of file textures.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/gl.h"
+#include "engine/image.h"
+#include "engine/ref.h"
+
+namespace engine {
+
+class GLProgram;
+
+class Texture2D : public Ref {
+ public:
+  Texture2D() = default;
+  ~Texture2D() override;
+
+  // Uploads the image; the texture keeps no copy of the pixels. False for an empty image.
+  bool initWithImage(const Image& image);
+
+  GLuint name() const { return name_; }
+  unsigned pixelsWide() const { return width_; }
+  unsigned pixelsHigh() const { return height_; }
+  // The fraction of the GL texture the picture fills (the whole texture here).
+  float maxS() const { return max_s_; }
+  float maxT() const { return max_t_; }
+
+  void setAntiAliasTexParameters();  // linear filtering
+  void setAliasTexParameters();      // nearest filtering
+
+  GLProgram* shaderProgram() const { return program_; }
+  void setShaderProgram(GLProgram* program) { program_ = program; }
+
+ private:
+  GLuint name_ = 0;
+  unsigned width_ = 0;
+  unsigned height_ = 0;
+  float max_s_ = 1.0f;
+  float max_t_ = 1.0f;
+  GLProgram* program_ = nullptr;
+};
+
+// Textures the engine itself loaded by path (the game keeps its own registry on top).
+class TextureCache {
+ public:
+  static TextureCache* shared();
+  Texture2D* addImage(const std::string& path);
+  // Uploads every known texture again after the GL context was re-created.
+  void reloadAllTextures();
+  void removeAllTextures();
+
+ private:
+  std::map<std::string, Texture2D*> textures_;
+};
+
+}  // namespace engine

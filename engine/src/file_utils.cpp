@@ -1,0 +1,67 @@
+#include "engine/file_utils.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace engine {
+
+FileUtils* FileUtils::shared() {
+  static FileUtils utils;
+  return &utils;
+}
+
+void FileUtils::setPackageDirectory(const std::string& dir) {
+  package_dir_ = dir;
+  if (!package_dir_.empty() && package_dir_.back() != '/') package_dir_ += '/';
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+  if (name.empty() || name.front() == '/') return name;
+  return package_dir_ + name;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+  writable_path_ = dir;
+  if (!writable_path_.empty() && writable_path_.back() != '/') writable_path_ += '/';
+}
+
+bool FileUtils::getFileData(const std::string& path, const char* mode, std::vector<std::uint8_t>* data) const {
+  data->clear();
+  std::FILE* file = std::fopen(path.c_str(), mode);
+  if (file == nullptr) return false;
+  std::uint8_t chunk[16384];
+  bool ok = true;
+  for (;;) {
+    const size_t got = std::fread(chunk, 1, sizeof chunk, file);
+    data->insert(data->end(), chunk, chunk + got);
+    if (got < sizeof chunk) {
+      ok = std::ferror(file) == 0;
+      break;
+    }
+  }
+  std::fclose(file);
+  if (!ok) data->clear();
+  return ok;
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool MakeDirectories(const std::string& dir) {
+  if (dir.empty()) return false;
+  std::string partial;
+  for (size_t i = 0; i < dir.size(); ++i) {
+    partial += dir[i];
+    if ((dir[i] == '/' && i > 0) || i + 1 == dir.size()) {
+      if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+  }
+  struct stat st {};
+  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/texture.h"
+
+#include "engine/file_utils.h"
+#include "engine/gl_state.h"
+#include "engine/log.h"
+#include "engine/shader.h"
+
+namespace engine {
+
+Texture2D::~Texture2D() {
+  if (name_ != 0) glstate::DeleteTexture(name_);
+}
+
+bool Texture2D::initWithImage(const Image& image) {
+  if (image.width() <= 0 || image.height() <= 0) return false;
+  if (name_ == 0) glGenTextures(1, &name_);
+  glstate::BindTexture2D(name_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Non-power-of-two pictures are fine in GL ES 2 with clamping and no mipmaps.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.data());
+  width_ = static_cast<unsigned>(image.width());
+  height_ = static_cast<unsigned>(image.height());
+  max_s_ = max_t_ = 1.0f;
+  program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
+  return true;
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+  if (name_ == 0) return;
+  glstate::BindTexture2D(name_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void Texture2D::setAliasTexParameters() {
+  if (name_ == 0) return;
+  glstate::BindTexture2D(name_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+TextureCache* TextureCache::shared() {
+  static TextureCache cache;
+  return &cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+  auto it = textures_.find(path);
+  if (it != textures_.end()) return it->second;
+  Image image;
+  if (!image.initWithImageFile(FileUtils::shared()->fullPathForFilename(path))) {
+    LogFormat("engine: cannot load picture %s", path.c_str());
+    return nullptr;
+  }
+  auto* texture = new Texture2D();
+  texture->initWithImage(image);
+  textures_[path] = texture;
+  return texture;
+}
+
+void TextureCache::reloadAllTextures() {
+  for (auto& entry : textures_) {
+    Image image;
+    if (image.initWithImageFile(FileUtils::shared()->fullPathForFilename(entry.first)))
+      entry.second->initWithImage(image);
+  }
+}
+
+void TextureCache::removeAllTextures() {
+  for (auto& entry : textures_) entry.second->release();
+  textures_.clear();
+}
+
+}  // namespace engine
