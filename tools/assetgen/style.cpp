@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace assetgen {
 
@@ -222,6 +223,65 @@ void OutlinedText(cairo_t* cr, const std::string& text, double x, double y, doub
   SetColor(cr, fill);
   cairo_fill(cr);
   g_object_unref(layout);
+  cairo_restore(cr);
+}
+
+void DigitStrip(cairo_t* cr, int cell_w, int cell_h, const Rgba& fill, double outline) {
+  cairo_save(cr);
+  // Room for the outline on every side and for the shadow below.
+  const double drop = outline > 0.0 ? std::max(1.0, outline * 0.75) : 0.0;
+  const double room_w = cell_w - 2.0 * outline - 1.0;
+  const double room_h = cell_h - 2.0 * outline - drop - 1.0;
+  // One size for all ten digits, set by the tallest and widest ink, so they line up.
+  const double probe_px = 100.0;
+  double ink_w = 0.0, ink_h = 0.0;
+  for (int d = 0; d < 10; ++d) {
+    PangoLayout* layout = MakeLayout(cr, std::to_string(d), probe_px, true, kFontLatin,
+                                     Align::kLeft);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    ink_w = std::max(ink_w, static_cast<double>(ink.width) / PANGO_SCALE);
+    ink_h = std::max(ink_h, static_cast<double>(ink.height) / PANGO_SCALE);
+    g_object_unref(layout);
+  }
+  const double px = probe_px * std::min(room_w / ink_w, room_h / ink_h);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (int d = 0; d < 10; ++d) {
+    PangoLayout* layout = MakeLayout(cr, std::to_string(d), px, true, kFontLatin, Align::kLeft);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    const double iw = static_cast<double>(ink.width) / PANGO_SCALE;
+    const double ih = static_cast<double>(ink.height) / PANGO_SCALE;
+    const double ix = static_cast<double>(ink.x) / PANGO_SCALE;
+    const double iy = static_cast<double>(ink.y) / PANGO_SCALE;
+    const double x = d * cell_w + (cell_w - iw) / 2.0 - ix;
+    const double y = (cell_h - drop - ih) / 2.0 - iy;
+    cairo_save(cr);
+    cairo_rectangle(cr, d * cell_w, 0, cell_w, cell_h);  // a digit never bleeds into the next
+    cairo_clip(cr);
+    if (outline > 0.0) {
+      cairo_set_line_width(cr, 2.0 * outline);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, y + drop);
+      pango_cairo_layout_path(cr, layout);
+      SetColor(cr, palette::kShadow);
+      cairo_fill_preserve(cr);
+      cairo_stroke(cr);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, y);
+      pango_cairo_layout_path(cr, layout);
+      SetColor(cr, palette::kInk);
+      cairo_stroke_preserve(cr);
+    } else {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, y);
+      pango_cairo_layout_path(cr, layout);
+    }
+    SetColor(cr, fill);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    g_object_unref(layout);
+  }
   cairo_restore(cr);
 }
 

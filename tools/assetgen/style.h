@@ -68,6 +68,9 @@ void Text(cairo_t* cr, const std::string& text, double x, double y, double w, do
 void OutlinedText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
                   double font_px, const Rgba& fill, double outline, Align align = Align::kCenter,
                   const char* family = kFontLatin);
+// The ten digits 0 to 9 side by side from the left edge, each centred in its cell_w × cell_h
+// cell and as tall as the cell allows: the digit strips numbers are drawn from.
+void DigitStrip(cairo_t* cr, int cell_w, int cell_h, const Rgba& fill, double outline);
 // Vertical two-colour gradient filling the rectangle.
 void Gradient(cairo_t* cr, double x, double y, double w, double h, const Rgba& top,
               const Rgba& bottom);
