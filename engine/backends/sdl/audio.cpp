@@ -1,0 +1,239 @@
+// The desktop audio engine: effects and background music over SDL_mixer.
+//
+// Effects are decoded once per file into a chunk and played on mixer channels. The mixer reuses
+// a channel as soon as its sound ends, so every play gets its own instance handle (a counter
+// that is never reused during a run) and each channel remembers the handle of the instance it
+// was last given. A handle reaches its channel only while that channel still plays that very
+// instance: a stale handle can never stop or pause the sound that took its channel over.
+// Everything here runs on the frame thread; no mixer callback touches this state.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/audio_engine.h"
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "engine/sdl/window.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kMixFrequencyHz = 44100;
+constexpr int kMixChannelCount = 2;      // stereo output
+constexpr int kMixBufferFrames = 1024;   // about 23 ms at 44.1 kHz
+constexpr int kEffectChannels = 32;      // effects that can sound at once
+constexpr int kPlayOnce = 0;             // mixer loop count: play once
+constexpr int kLoopForever = -1;         // mixer loop count: loop until stopped
+constexpr float kFullVolume = 1.0f;
+
+int MixerVolume(float volume) {
+  if (!(volume > 0.0f)) return 0;  // also catches NaN
+  if (volume >= kFullVolume) return MIX_MAX_VOLUME;
+  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+float ClampVolume(float volume) {
+  if (!(volume > 0.0f)) return 0.0f;
+  return volume > kFullVolume ? kFullVolume : volume;
+}
+
+class MixerAudioEngine;
+MixerAudioEngine* g_live_engine = nullptr;  // the installed engine while it exists
+
+class MixerAudioEngine final : public AudioEngine {
+ public:
+  MixerAudioEngine() {
+    channel_handle_.fill(kInvalidHandle);
+    g_live_engine = this;
+  }
+
+  ~MixerAudioEngine() override {
+    Mix_HaltChannel(-1);
+    for (auto& entry : chunks_)
+      if (entry.second != nullptr) Mix_FreeChunk(entry.second);
+    ReleaseMusic();
+    if (g_live_engine == this) g_live_engine = nullptr;
+  }
+
+  void preloadEffect(const std::string& path) override { Chunk(FullPath(path)); }
+
+  Handle playEffect(const std::string& path, bool loop) override {
+    const std::string full = FullPath(path);
+    Mix_Chunk* chunk = Chunk(full);
+    if (chunk == nullptr) return kInvalidHandle;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? kLoopForever : kPlayOnce);
+    if (channel < 0 || channel >= kEffectChannels) {
+      if (channel >= 0) Mix_HaltChannel(channel);
+      LogFormat("Audio: no free channel for effect %s: %s", full.c_str(), Mix_GetError());
+      return kInvalidHandle;
+    }
+    Mix_Volume(channel, MixerVolume(effects_volume_));
+    const Handle handle = ++last_handle_;
+    channel_handle_[channel] = handle;
+    return handle;
+  }
+
+  void stopEffect(Handle handle) override {
+    const int channel = ChannelOf(handle);
+    if (channel >= 0) Mix_HaltChannel(channel);
+  }
+  void pauseEffect(Handle handle) override {
+    const int channel = ChannelOf(handle);
+    if (channel >= 0) Mix_Pause(channel);
+  }
+  void resumeEffect(Handle handle) override {
+    const int channel = ChannelOf(handle);
+    if (channel >= 0) Mix_Resume(channel);
+  }
+  void stopAllEffects() override { Mix_HaltChannel(-1); }
+  void pauseAllEffects() override { Mix_Pause(-1); }
+  void resumeAllEffects() override { Mix_Resume(-1); }
+
+  void unloadEffect(const std::string& path) override {
+    auto it = chunks_.find(FullPath(path));
+    if (it == chunks_.end()) return;
+    if (it->second != nullptr) {
+      // The chunk's memory goes away: nothing may still be mixing it.
+      for (int channel = 0; channel < kEffectChannels; ++channel)
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == it->second) Mix_HaltChannel(channel);
+      Mix_FreeChunk(it->second);
+    }
+    // A file that failed to load is forgotten too, so a later play tries it again.
+    chunks_.erase(it);
+  }
+
+  void setEffectsVolume(float volume) override { effects_volume_ = ClampVolume(volume); }
+  float getEffectsVolume() const override { return effects_volume_; }
+
+  bool isEffectPlaying(Handle handle) const override {
+    const int channel = ChannelOf(handle);
+    return channel >= 0 && Mix_Paused(channel) == 0;
+  }
+
+  void playBackgroundMusic(const std::string& path, bool loop) override {
+    const std::string full = FullPath(path);
+    if (music_ == nullptr || music_path_ != full) {
+      ReleaseMusic();
+      music_ = Mix_LoadMUS(full.c_str());
+      if (music_ == nullptr) {
+        LogFormat("Audio: cannot load music %s: %s", full.c_str(), Mix_GetError());
+        return;
+      }
+      music_path_ = full;
+    }
+    if (Mix_PlayMusic(music_, loop ? kLoopForever : kPlayOnce) != 0) {
+      LogFormat("Audio: cannot play music %s: %s", full.c_str(), Mix_GetError());
+      return;
+    }
+    Mix_VolumeMusic(MixerVolume(music_volume_));
+  }
+
+  void stopBackgroundMusic(bool release_data) override {
+    Mix_HaltMusic();
+    if (release_data) ReleaseMusic();
+  }
+  void pauseBackgroundMusic() override { Mix_PauseMusic(); }
+  void resumeBackgroundMusic() override { Mix_ResumeMusic(); }
+  // Paused music is not playing: the mixer still counts it as active.
+  bool isBackgroundMusicPlaying() const override { return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+
+  void setBackgroundMusicVolume(float volume) override {
+    music_volume_ = ClampVolume(volume);
+    Mix_VolumeMusic(MixerVolume(music_volume_));
+  }
+  float getBackgroundMusicVolume() const override { return music_volume_; }
+
+ private:
+  static std::string FullPath(const std::string& path) { return FileUtils::shared()->fullPathForFilename(path); }
+
+  // The decoded effect, loading it on first use. A file that cannot be read or decoded is
+  // logged once and remembered as missing, so the game keeps running silently.
+  Mix_Chunk* Chunk(const std::string& full) {
+    auto it = chunks_.find(full);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(full.c_str(), "rb")) {
+      chunk = Mix_LoadWAV_RW(file, 1);  // closes the file
+      if (chunk == nullptr) LogFormat("Audio: cannot decode effect %s: %s", full.c_str(), Mix_GetError());
+    } else {
+      LogFormat("Audio: cannot open effect %s: %s", full.c_str(), SDL_GetError());
+    }
+    chunks_.emplace(full, chunk);
+    return chunk;
+  }
+
+  // The channel that still plays (or holds paused) the instance `handle`; -1 when it ended.
+  int ChannelOf(Handle handle) const {
+    if (handle == kInvalidHandle) return -1;
+    for (int channel = 0; channel < kEffectChannels; ++channel)
+      if (channel_handle_[channel] == handle) return Mix_Playing(channel) != 0 ? channel : -1;
+    return -1;
+  }
+
+  void ReleaseMusic() {
+    if (music_ == nullptr) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    music_path_.clear();
+  }
+
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;  // full path -> chunk (null: unreadable)
+  std::array<Handle, kEffectChannels> channel_handle_{};
+  Handle last_handle_ = kInvalidHandle;
+  float effects_volume_ = kFullVolume;
+  float music_volume_ = kFullVolume;
+  Mix_Music* music_ = nullptr;
+  std::string music_path_;
+};
+
+bool g_audio_open = false;
+
+void SetError(std::string* error, const std::string& text) {
+  if (error != nullptr) *error = text;
+}
+
+}  // namespace
+
+bool InstallAudio(bool silent_driver, std::string* error) {
+  if (g_audio_open) return true;
+  // The hint must be in place before the audio subsystem starts; it wins over the environment.
+  if (silent_driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SetError(error, std::string("SDL audio: ") + SDL_GetError());
+    return false;
+  }
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    SetError(error, std::string("SDL_mixer has no OGG decoder: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  if (Mix_OpenAudio(kMixFrequencyHz, MIX_DEFAULT_FORMAT, kMixChannelCount, kMixBufferFrames) != 0) {
+    SetError(error, std::string("SDL_mixer cannot open audio: ") + Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(kEffectChannels);
+  g_audio_open = true;
+  AudioEngine::setShared(std::make_unique<MixerAudioEngine>());
+  return true;
+}
+
+void ShutdownAudio() {
+  if (!g_audio_open) return;
+  // Our engine frees its chunks and music while the mixer is still open; an engine that
+  // somebody installed over it stays.
+  if (g_live_engine != nullptr && AudioEngine::shared() == g_live_engine) AudioEngine::setShared(nullptr);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_audio_open = false;
+}
+
+}  // namespace engine::sdl
