@@ -33,7 +33,8 @@ class ZrLog : public ZrObjectAttributeSharedObject<ZrLog> {
   // "Assert <className>::<function> Error!!!   <message>" when ok is false, then exit.
   static void Assert(ZrLogCondition ok, const char* className, const char* function, const char* fmt, ...)
       __attribute__((format(printf, 4, 5)));
-  // "<text> Error!!!   <message>" when ok is false, then exit.
+  // "<text> Error!!!   <message>" when ok is false, then exit. With texts only, a call of
+  // four texts or more is taken as the class form: give a text argument through it.
   static void Assert(ZrLogCondition ok, const char* text, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
   // The message alone when ok is false, then exit.
   static void Assert(ZrLogCondition ok, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
