@@ -1,0 +1,260 @@
+// The desktop audio engine on SDL_mixer's dummy driver, with real OGG files made for the test,
+// and the sound manager's key paths over it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ZrLib/ZrCocos/SoundEngine.h"
+#include "ZrLib/ZrCocos/ZrCCSoundManager.h"
+#include "engine/audio_engine.h"
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "engine/sdl/window.h"
+#include "ogg_fixture.h"
+#include "sound_test_support.h"
+
+namespace {
+
+using Handle = engine::AudioEngine::Handle;
+constexpr Handle kNoHandle = engine::AudioEngine::kInvalidHandle;
+
+constexpr double kBlipSeconds = 0.05;  // ends almost at once
+constexpr double kToneSeconds = 30.0;  // outlasts any test
+const char* const kBlip = "blip.ogg";
+const char* const kTone = "tone.ogg";
+const char* const kOtherTone = "tone_b.ogg";
+const char* const kCorrupt = "corrupt.ogg";
+const char* const kMissing = "missing.ogg";
+
+// Waits for the mixer to finish a sound of its own accord; bounded so a stuck sound fails.
+constexpr auto kEndWaitLimit = std::chrono::seconds(10);
+constexpr auto kPollStep = std::chrono::milliseconds(5);
+
+class MixerEngineTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char pattern[] = "/tmp/sound_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    ASSERT_TRUE(sound_test::WriteToneOgg(dir_ + "/" + kBlip, kBlipSeconds));
+    ASSERT_TRUE(sound_test::WriteToneOgg(dir_ + "/" + kTone, kToneSeconds));
+    ASSERT_TRUE(sound_test::WriteToneOgg(dir_ + "/" + kOtherTone, kToneSeconds));
+    // An OGG header cut short: the file opens, the decoder gives up.
+    std::FILE* file = std::fopen((dir_ + "/" + kCorrupt).c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    const char kCutHeader[] = "OggS\0\x02 not really vorbis";
+    std::fwrite(kCutHeader, 1, sizeof kCutHeader - 1, file);
+    std::fclose(file);
+  }
+  static void TearDownTestSuite() {
+    for (const char* name : {kBlip, kTone, kOtherTone, kCorrupt}) std::remove((dir_ + "/" + name).c_str());
+    rmdir(dir_.c_str());
+  }
+
+  void SetUp() override {
+    saved_package_dir_ = engine::FileUtils::shared()->getPackageDirectory();
+    engine::FileUtils::shared()->setPackageDirectory(dir_);
+    std::string error;
+    ASSERT_TRUE(engine::sdl::InstallAudio(true, &error)) << error;
+    sound_test::ResetSoundManager();
+    engine::TakeFrameLog();
+  }
+  void TearDown() override {
+    sound_test::ResetSoundManager();
+    engine::sdl::ShutdownAudio();
+    engine::FileUtils::shared()->setPackageDirectory(saved_package_dir_);
+  }
+
+  static engine::AudioEngine* Audio() { return engine::AudioEngine::shared(); }
+
+  static bool WaitUntilEnded(Handle handle) {
+    const auto limit = std::chrono::steady_clock::now() + kEndWaitLimit;
+    while (Audio()->isEffectPlaying(handle)) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      std::this_thread::sleep_for(kPollStep);
+    }
+    return true;
+  }
+
+  static std::string dir_;
+  std::string saved_package_dir_;
+};
+
+std::string MixerEngineTest::dir_;
+
+// How an instance comes to an end before the next sound takes its channel.
+enum class EndOf { kStopped, kFinished };
+
+class StaleHandleTest : public MixerEngineTest, public ::testing::WithParamInterface<EndOf> {};
+
+TEST_P(StaleHandleTest, StaleHandleLeavesTheNextSoundOnItsChannelAlone) {
+  Audio()->stopAllEffects();  // every channel free: the next two plays share the first one
+  const Handle first = Audio()->playEffect(kBlip, false);
+  ASSERT_NE(first, kNoHandle);
+  if (GetParam() == EndOf::kStopped) {
+    Audio()->stopEffect(first);
+  } else {
+    ASSERT_TRUE(WaitUntilEnded(first));
+  }
+  EXPECT_FALSE(Audio()->isEffectPlaying(first));
+
+  const Handle second = Audio()->playEffect(kTone, false);
+  ASSERT_NE(second, kNoHandle);
+  EXPECT_NE(second, first);
+  Audio()->pauseEffect(first);
+  Audio()->stopEffect(first);
+  EXPECT_TRUE(Audio()->isEffectPlaying(second));
+
+  Audio()->stopEffect(second);
+  EXPECT_FALSE(Audio()->isEffectPlaying(second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, StaleHandleTest, ::testing::Values(EndOf::kStopped, EndOf::kFinished),
+                         [](const ::testing::TestParamInfo<EndOf>& info) {
+                           return info.param == EndOf::kStopped ? "AfterStop" : "AfterFinish";
+                         });
+
+TEST_F(MixerEngineTest, LoopingEffectOutlivesTheSameSoundPlayedOnce) {
+  const Handle looped = Audio()->playEffect(kBlip, true);
+  const Handle once = Audio()->playEffect(kBlip, false);
+  ASSERT_NE(looped, kNoHandle);
+  ASSERT_NE(once, kNoHandle);
+  ASSERT_TRUE(WaitUntilEnded(once));
+  EXPECT_TRUE(Audio()->isEffectPlaying(looped));
+}
+
+TEST_F(MixerEngineTest, PausedEffectIsNotPlayingUntilResumed) {
+  const Handle tone = Audio()->playEffect(kTone, false);
+  ASSERT_NE(tone, kNoHandle);
+  Audio()->pauseEffect(tone);
+  EXPECT_FALSE(Audio()->isEffectPlaying(tone));
+  Audio()->resumeEffect(tone);
+  EXPECT_TRUE(Audio()->isEffectPlaying(tone));
+  Audio()->pauseAllEffects();
+  EXPECT_FALSE(Audio()->isEffectPlaying(tone));
+  Audio()->resumeAllEffects();
+  EXPECT_TRUE(Audio()->isEffectPlaying(tone));
+  Audio()->stopAllEffects();
+  EXPECT_FALSE(Audio()->isEffectPlaying(tone));
+}
+
+TEST_F(MixerEngineTest, UnloadStopsWhatPlaysItAndALaterPlayLoadsItAgain) {
+  const Handle tone = Audio()->playEffect(kTone, true);
+  const Handle other = Audio()->playEffect(kOtherTone, true);
+  Audio()->unloadEffect(kTone);
+  EXPECT_FALSE(Audio()->isEffectPlaying(tone));
+  EXPECT_TRUE(Audio()->isEffectPlaying(other));
+  const Handle again = Audio()->playEffect(kTone, false);
+  ASSERT_NE(again, kNoHandle);
+  EXPECT_TRUE(Audio()->isEffectPlaying(again));
+}
+
+TEST_F(MixerEngineTest, MusicPausesResumesAndStops) {
+  Audio()->playBackgroundMusic(kTone, true);
+  EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+  Audio()->pauseBackgroundMusic();
+  EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
+  Audio()->resumeBackgroundMusic();
+  EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+  Audio()->stopBackgroundMusic(false);
+  EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
+  Audio()->playBackgroundMusic(kTone, false);  // the kept data plays again
+  EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+  Audio()->stopBackgroundMusic(true);
+  EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
+  EXPECT_TRUE(engine::TakeFrameLog().empty());
+}
+
+// A file that is not there, or not a sound: one log line naming it, then silence, no failure.
+class BadFileTest : public MixerEngineTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadFileTest, EffectLogsOnceAndPlaysNothing) {
+  Audio()->preloadEffect(GetParam());
+  EXPECT_EQ(Audio()->playEffect(GetParam(), false), kNoHandle);
+  EXPECT_EQ(Audio()->playEffect(GetParam(), true), kNoHandle);
+  const std::vector<std::string> lines = engine::TakeFrameLog();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(GetParam()), std::string::npos) << lines[0];
+  EXPECT_NE(Audio()->playEffect(kBlip, false), kNoHandle);  // the others still play
+}
+
+TEST_P(BadFileTest, MusicLogsAndPlaysNothing) {
+  Audio()->playBackgroundMusic(kTone, true);
+  Audio()->playBackgroundMusic(GetParam(), true);
+  EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
+  const std::vector<std::string> lines = engine::TakeFrameLog();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(GetParam()), std::string::npos) << lines[0];
+  Audio()->playBackgroundMusic(kTone, true);
+  EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backend, BadFileTest, ::testing::Values(kMissing, kCorrupt),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return info.param == kMissing ? "Missing" : "Corrupt";
+                         });
+
+TEST_F(MixerEngineTest, ShutdownPutsTheSilentEngineBack) {
+  engine::AudioEngine* mixer = Audio();
+  Audio()->playBackgroundMusic(kTone, true);
+  engine::sdl::ShutdownAudio();
+  EXPECT_NE(Audio(), mixer);
+  EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
+  std::string error;
+  ASSERT_TRUE(engine::sdl::InstallAudio(true, &error)) << error;
+  Audio()->playBackgroundMusic(kTone, true);
+  EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+}
+
+// The sound manager's main paths over the real mixer.
+ZrCCSoundManager* Manager() { return ZrProtocolSharedObject<ZrCCSoundManager>::SharedObject(); }
+
+TEST_F(MixerEngineTest, ManagerMusicKeepsPlayingReplacesAndReleases) {
+  SoundEngine_StartBackgroundMusic(kTone);
+  SoundEngine_StartBackgroundMusic(kTone);
+  EXPECT_TRUE(Manager()->Bgm_Playting());
+  SoundEngine_StartBackgroundMusic(kOtherTone);
+  EXPECT_TRUE(Manager()->Bgm_Playting());
+  EXPECT_STREQ(Manager()->Bgm_CurrentFilePath(), kOtherTone);
+  SoundEngine_StopBackgroundMusic(false);
+  EXPECT_FALSE(Manager()->Bgm_Playting());
+  EXPECT_EQ(Manager()->Bgm_CurrentFilePath(), nullptr);
+}
+
+TEST_F(MixerEngineTest, ManagerEffectLoopFlagStopAndRemoveWhilePlaying) {
+  SoundEngine_LoadLoopingEffect(kBlip, 0);
+  SoundEngine_StartEffect(kBlip, false);  // the unit loops: it is still sounding after a blip's length
+  SoundEngine_StartEffect(kTone, false);
+  const ZrCCSoundManager::TAG_SoundUnit* blip = Manager()->SoundUnit_Get(kBlip);
+  const ZrCCSoundManager::TAG_SoundUnit* tone = Manager()->SoundUnit_Get(kTone);
+  ASSERT_NE(blip, nullptr);
+  ASSERT_NE(tone, nullptr);
+  ASSERT_GE(blip->handle, 1);
+  ASSERT_GE(tone->handle, 1);
+  const Handle blip_handle = static_cast<Handle>(blip->handle);
+  const Handle tone_handle = static_cast<Handle>(tone->handle);
+
+  const Handle once = Audio()->playEffect(kBlip, false);
+  ASSERT_TRUE(WaitUntilEnded(once));
+  EXPECT_TRUE(Audio()->isEffectPlaying(blip_handle));
+
+  SoundEngine_StopEffect(kBlip, false);
+  EXPECT_FALSE(Audio()->isEffectPlaying(blip_handle));
+  EXPECT_TRUE(Audio()->isEffectPlaying(tone_handle));
+
+  SoundEngine_RemoveEffect(kTone);
+  EXPECT_FALSE(Audio()->isEffectPlaying(tone_handle));
+  EXPECT_FALSE(Manager()->Effect_Loaded(kTone));
+  SoundEngine_StartEffect(kTone, false);
+  ASSERT_TRUE(Manager()->Effect_Loaded(kTone));
+  EXPECT_TRUE(Audio()->isEffectPlaying(static_cast<Handle>(Manager()->SoundUnit_Get(kTone)->handle)));
+}
+
+}  // namespace
