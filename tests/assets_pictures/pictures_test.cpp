@@ -1,0 +1,291 @@
+// The round flow's and the minigames' pictures as the game reads them from the package:
+// each file exists with the size its drawing positions and source rectangles need, every
+// cell of a strip holds its own drawing, sprites leave their corners clear for the board
+// beneath, boards and backgrounds cover every pixel, and the player window's pieces are
+// cut from the same window at the places they are drawn.
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One pixel per point: a board is 240 x 297 below the 23-point top bar of the 480 x 320 screen.
+constexpr int kScreenW = 480;
+constexpr int kScreenH = 320;
+constexpr int kBoardW = 240;
+constexpr int kBoardH = 297;
+
+// Alpha at or below this counts as see-through: anti-aliasing may leave a faint trace.
+constexpr int kClearAlpha = 16;
+constexpr int kOpaqueAlpha = 255;
+// A cell that is drawn at all has some pixel at least this solid.
+constexpr int kInkAlpha = 200;
+
+enum class Look {
+  kOpaque,   // covers every pixel: backgrounds and whole-board signs
+  kSprite,   // sits over a board: every cell's corners are clear
+  kFrame,    // a frame around something: corners and centre of every cell clear
+  kOpening,  // a gate still opening: doors at the sides, the middle clear
+  kPiece,    // a window piece: checked against the whole window instead
+};
+
+struct PictureCase {
+  const char* file;
+  int width;
+  int height;
+  int cell_w;  // width of one cell of a strip; the whole width for a single picture
+  Look look;
+};
+
+const PictureCase kPictures[] = {
+    // Round flow.
+    {"mg_bg_000.png", kScreenW, kScreenH, kScreenW, Look::kOpaque},
+    {"mg_ui_window_player_single.png", kBoardW, kBoardH, kBoardW, Look::kFrame},
+    {"mg_ui_window_player_single_down.png", 230, 22, 230, Look::kPiece},
+    {"mg_ui_window_player_single_left.png", 5, 267, 5, Look::kPiece},
+    {"mg_ui_window_player_single_right.png", 5, 267, 5, Look::kPiece},
+    {"mg_ui_window_player_single_top_left.png", 8, 8, 8, Look::kPiece},
+    {"mg_ui_window_player_single_top_right.png", 8, 8, 8, Look::kPiece},
+    {"mg_ui_window_player_single_top.png", 224, 8, 224, Look::kPiece},
+    {"mg_ui_button_menu.png", 224, 50, 224, Look::kSprite},
+    {"mg_ui_lifeheart.png", 18, 17, 18, Look::kSprite},
+    {"mg_ui_round_number.png", 10 * 18, 22, 18, Look::kSprite},
+    {"mg_ui_score.png", 70, 16, 70, Look::kSprite},
+    {"mg_ui_highscore.png", 70, 16, 70, Look::kSprite},
+    {"mg_ui_score_number.png", 10 * 12, 16, 12, Look::kSprite},
+    {"mg_scene_change_frame_04_ready_00.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_scene_change_frame_04_ready_01.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_scene_change_frame_04_ready_num.png", 10 * 43, 67, 43, Look::kSprite},
+    {"mg_scene_change_frame_04_ready_taptostart.png", 120, 28, 120, Look::kSprite},
+    {"mg_scene_change_frame_04_ready_go_00.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_scene_change_frame_04_ready_go_01.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_scene_change_frame_04_ready_go_02.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_scene_change_frame_00.png", kBoardW, kBoardH, kBoardW, Look::kOpening},
+    {"mg_scene_change_frame_01.png", kBoardW, kBoardH, kBoardW, Look::kOpening},
+    {"mg_scene_change_frame_02.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_scene_change_frame_03_fail_1.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_scene_change_frame_03_fail_2.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_scene_change_frame_03_success_1.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_scene_change_frame_03_success_2.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_gameover_close_1.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_gameover_close_2.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_gameover_close_3.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_gameover_lose_1.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_gameover_lose_2.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_gameover_win_1.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_gameover_win_2.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_bomb_frame_00.png", 64, 48, 64, Look::kSprite},
+    {"mg_bomb_frame_01.png", 64, 48, 64, Look::kSprite},
+    {"mg_bomb_frame_02.png", 64, 48, 64, Look::kSprite},
+    {"mg_bomb_frame_03.png", 64, 48, 64, Look::kSprite},
+    {"mg_bomb_frame_04.png", 64, 48, 64, Look::kSprite},
+    {"mg_bomb_frame_05.png", 64, 48, 64, Look::kSprite},
+    {"mg_bomb_frame_06.png", 64, 48, 64, Look::kSprite},
+    {"mg_bomb_frame_num.png", 10 * 19, 23, 19, Look::kSprite},
+    {"mg_bomb_frame_07.png", kBoardW, kBoardH, kBoardW, Look::kSprite},
+    {"mg_bomb_frame_08.png", kBoardW, kBoardH, kBoardW, Look::kSprite},
+    {"mg_stamp.png", 240, 158, 240, Look::kSprite},
+    {"mg_stamp_good.png", 224, 110, 224, Look::kSprite},
+    {"mg_stamp_bad.png", 224, 110, 224, Look::kSprite},
+    // Duck hunting: flyers are the 36 x 34 box the game hit-tests.
+    {"mg_001_birdshot_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_001_birdshot_bird_1.png", 36, 34, 36, Look::kSprite},
+    {"mg_001_birdshot_bird_2.png", 36, 34, 36, Look::kSprite},
+    {"mg_001_birdshot_bird_dead.png", 36, 34, 36, Look::kSprite},
+    {"mg_001_birdshot_bullet.png", 5, 11, 5, Look::kSprite},
+    {"mg_001_birdshot_fire.png", 51, 36, 51, Look::kSprite},
+    {"mg_001_birdshot_hint.png", 48, 48, 48, Look::kSprite},
+    {"mg_001_birdshot_ufo.png", 4 * 36, 34, 36, Look::kSprite},
+    // Space war.
+    {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
+    {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_046_spacewar_enemy.png", 4 * 50, 46, 50, Look::kSprite},
+    {"mg_046_spacewar_player.png", 3 * 28, 24, 28, Look::kSprite},
+    {"mg_046_spacewar_enemy_beam.png", 9, 16, 9, Look::kSprite},
+    // Same card: everything on the 60-point grid.
+    {"mg_051_samecard_01.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_02.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_03.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_04.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_05.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_06.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_07.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_08.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_09.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_10.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_11.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_12.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_13.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_14.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_15.png", 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_051_samecard_delet.png", 4 * 60, 60, 60, Look::kSprite},
+    {"mg_051_samecard_select.png", 2 * 60, 60, 60, Look::kFrame},
+};
+
+// An RGBA picture read from the package.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  int Alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
+  bool SamePixels(const Picture& other, int ox, int oy, int x, int y, int w, int h) const {
+    for (int j = 0; j < h; ++j) {
+      for (int i = 0; i < w; ++i) {
+        for (int c = 0; c < 4; ++c) {
+          const size_t a = (static_cast<size_t>(y + j) * width + x + i) * 4 + c;
+          const size_t b = (static_cast<size_t>(oy + j) * other.width + ox + i) * 4 + c;
+          if (rgba[a] != other.rgba[b]) return false;
+        }
+      }
+    }
+    return true;
+  }
+};
+
+bool Load(const std::string& file, Picture* out, std::string* error) {
+  const std::string path = std::string(MINIGAMES_ASSET_DIR) + "/" + file;
+  int w = 0, h = 0, channels = 0;
+  std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(path.c_str(), &w, &h, &channels, 4),
+                                                 stbi_image_free);
+  if (!data) {
+    *error = path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable");
+    return false;
+  }
+  out->width = w;
+  out->height = h;
+  out->rgba.assign(data.get(), data.get() + static_cast<size_t>(w) * h * 4);
+  return true;
+}
+
+class PackagePicture : public ::testing::TestWithParam<PictureCase> {
+ protected:
+  void SetUp() override {
+    std::string error;
+    loaded_ = Load(GetParam().file, &picture_, &error);
+    ASSERT_TRUE(loaded_) << error;
+  }
+  bool loaded_ = false;
+  Picture picture_;
+};
+
+TEST_P(PackagePicture, HasTheSizeTheGameDrawsItAt) {
+  const PictureCase& c = GetParam();
+  EXPECT_EQ(picture_.width, c.width);
+  EXPECT_EQ(picture_.height, c.height);
+  EXPECT_EQ(c.width % c.cell_w, 0) << "cells must tile the strip";
+}
+
+TEST_P(PackagePicture, EveryCellHoldsItsOwnDrawing) {
+  const PictureCase& c = GetParam();
+  ASSERT_EQ(picture_.width, c.width);
+  const int cells = c.width / c.cell_w;
+  for (int cell = 0; cell < cells; ++cell) {
+    int most = 0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = cell * c.cell_w; x < (cell + 1) * c.cell_w; ++x) {
+        most = std::max(most, picture_.Alpha(x, y));
+      }
+    }
+    EXPECT_GE(most, kInkAlpha) << "cell " << cell << " is empty";
+    // Frames and digits of one strip are all different from each other.
+    for (int other = 0; other < cell; ++other) {
+      EXPECT_FALSE(picture_.SamePixels(picture_, other * c.cell_w, 0, cell * c.cell_w, 0,
+                                       c.cell_w, c.height))
+          << "cells " << other << " and " << cell << " are the same picture";
+    }
+  }
+}
+
+TEST_P(PackagePicture, TransparencyFitsWhereItIsDrawn) {
+  const PictureCase& c = GetParam();
+  ASSERT_EQ(picture_.width, c.width);
+  ASSERT_EQ(picture_.height, c.height);
+  const int cells = c.width / c.cell_w;
+  for (int cell = 0; cell < cells; ++cell) {
+    const int left = cell * c.cell_w, right = left + c.cell_w - 1, bottom = c.height - 1;
+    const int corners[4][2] = {{left, 0}, {right, 0}, {left, bottom}, {right, bottom}};
+    const int centre = picture_.Alpha(left + c.cell_w / 2, c.height / 2);
+    switch (c.look) {
+      case Look::kOpaque: {
+        int least = kOpaqueAlpha;
+        for (int y = 0; y < c.height; ++y) {
+          for (int x = left; x <= right; ++x) least = std::min(least, picture_.Alpha(x, y));
+        }
+        EXPECT_EQ(least, kOpaqueAlpha) << "a background must cover every pixel";
+        break;
+      }
+      case Look::kSprite:
+      case Look::kFrame:
+        for (const auto& p : corners) {
+          EXPECT_LE(picture_.Alpha(p[0], p[1]), kClearAlpha)
+              << "cell " << cell << " corner (" << p[0] << ", " << p[1] << ") hides the board";
+        }
+        if (c.look == Look::kFrame) {
+          EXPECT_LE(centre, kClearAlpha) << "cell " << cell << " centre must show what it frames";
+        }
+        break;
+      case Look::kOpening:
+        for (const auto& p : corners) {
+          EXPECT_EQ(picture_.Alpha(p[0], p[1]), kOpaqueAlpha)
+              << "the doors start at the board's sides (" << p[0] << ", " << p[1] << ")";
+        }
+        EXPECT_LE(centre, kClearAlpha) << "an opening gate shows the board in its middle";
+        break;
+      case Look::kPiece:
+        break;
+    }
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<PictureCase>& info) {
+  std::string name = info.param.file;
+  name = name.substr(0, name.rfind('.'));
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundFlowAndMinigames, PackagePicture, ::testing::ValuesIn(kPictures),
+                         CaseName);
+
+// The round flow draws the window around a board piece by piece; each piece must be the
+// part of the whole window at the place it is drawn, or the frame shows seams and gaps.
+struct WindowPiece {
+  const char* file;
+  int x, y;  // board-relative position the round flow draws it at
+};
+const WindowPiece kWindowPieces[] = {
+    {"mg_ui_window_player_single_down.png", 5, 275},
+    {"mg_ui_window_player_single_left.png", 0, 8},
+    {"mg_ui_window_player_single_right.png", 235, 8},
+    {"mg_ui_window_player_single_top_left.png", 0, 0},
+    {"mg_ui_window_player_single_top_right.png", 232, 0},
+    {"mg_ui_window_player_single_top.png", 8, 0},
+};
+
+TEST(PlayerWindow, PiecesAreCutFromTheWholeWindowWhereTheyAreDrawn) {
+  Picture whole;
+  std::string error;
+  ASSERT_TRUE(Load("mg_ui_window_player_single.png", &whole, &error)) << error;
+  for (const WindowPiece& p : kWindowPieces) {
+    SCOPED_TRACE(p.file);
+    Picture piece;
+    ASSERT_TRUE(Load(p.file, &piece, &error)) << error;
+    ASSERT_LE(p.x + piece.width, whole.width);
+    ASSERT_LE(p.y + piece.height, whole.height);
+    EXPECT_TRUE(piece.SamePixels(whole, p.x, p.y, 0, 0, piece.width, piece.height));
+  }
+}
+
+}  // namespace
