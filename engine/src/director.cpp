@@ -44,9 +44,13 @@ void Director::setGLDefaultValues() {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
 }
 
+void Director::update(double dt) {
+  if (animating_ && !paused_) Scheduler::shared()->update(dt);
+}
+
 bool Director::mainLoop(double dt) {
   if (!animating_) return false;
-  if (!paused_) Scheduler::shared()->update(dt);
+  update(dt);
   drawScene();
   DrainAutoreleasePool();
   ++frames_;

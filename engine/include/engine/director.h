@@ -35,6 +35,8 @@ class Director {
   // One frame: the scheduler advances by dt seconds unless paused, then the scene draws.
   // Does nothing while the animation is stopped. Returns whether a picture was drawn.
   bool mainLoop(double dt);
+  // Only the scheduler's step (a host catching up several fixed steps before one draw).
+  void update(double dt);
   // Restores the GL defaults the drawing code relies on (blending, no depth test).
   void setGLDefaultValues();
 

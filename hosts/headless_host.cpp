@@ -1,0 +1,164 @@
+#include "headless_host.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/application.h"
+#include "engine/director.h"
+#include "engine/framebuffer.h"
+#include "engine/platform.h"
+#include "engine/sdl/window.h"
+#include "engine/touch.h"
+#include "game_link.h"
+#include "script.h"
+#include "setup.h"
+#include "trace.h"
+
+namespace host {
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kExitFailure = 1;
+// The design screen, one pixel per point.
+constexpr int kFrameWidth = 480;
+constexpr int kFrameHeight = 320;
+constexpr double kStepSeconds = 1.0 / 60.0;
+
+bool ReadFile(const std::string& path, std::string* text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  *text = s.str();
+  return !in.bad();
+}
+
+// Script coordinates have the origin at the top left; the engine's at the bottom left.
+engine::Vec2 EnginePoint(const ScriptEvent& e) { return {e.x, kFrameHeight - e.y}; }
+
+class Runner {
+ public:
+  explicit Runner(const Options& options) : options_(options) {}
+
+  int Run() {
+    std::vector<ScriptEvent> events;
+    if (!options_.script_file.empty()) {
+      std::string text;
+      if (!ReadFile(options_.script_file, &text)) {
+        std::fprintf(stderr, "minigames: cannot read the script %s\n", options_.script_file.c_str());
+        return kExitUsage;
+      }
+      ScriptParse parsed = ParseScript(text);
+      if (!parsed.ok) {
+        std::fprintf(stderr, "minigames: %s:%d: %s\n", options_.script_file.c_str(), parsed.line,
+                     parsed.error.c_str());
+        return kExitUsage;
+      }
+      events = std::move(parsed.events);
+    }
+    for (const auto& shot : options_.shots) {
+      ScriptEvent e;
+      e.frame = shot.first;
+      e.kind = ScriptEvent::Kind::kShot;
+      e.file = shot.second;
+      events.push_back(e);
+    }
+    if (!options_.trace_file.empty() && !trace_.Open(options_.trace_file)) {
+      std::fprintf(stderr, "minigames: cannot write the trace %s\n", options_.trace_file.c_str());
+      return kExitUsage;
+    }
+
+    std::string error;
+    engine::sdl::WindowConfig config;
+    config.title = kWindowTitle;
+    config.width = kFrameWidth;
+    config.height = kFrameHeight;
+    config.headless = true;
+    auto window = engine::sdl::Window::Create(config, &error);
+    if (!window) {
+      std::fprintf(stderr, "minigames: cannot make a headless GL context: %s\n", error.c_str());
+      return kExitFailure;
+    }
+    if (!engine::sdl::InstallAudio(true, &error))
+      std::fprintf(stderr, "minigames: no audio (%s); playing silently\n", error.c_str());
+    engine::sdl::InstallPlatformServices(options_.language, false);
+    StartGame(kFrameWidth, kFrameHeight, options_);
+
+    engine::Director* director = engine::Director::shared();
+    size_t next = 0;
+    for (long long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+      std::vector<const ScriptEvent*> shots;
+      bool quit = false;
+      for (; next < events.size() && events[next].frame <= frame; ++next) {
+        const ScriptEvent& e = events[next];
+        if (e.kind == ScriptEvent::Kind::kQuit) {
+          quit = true;
+          break;
+        }
+        if (e.kind == ScriptEvent::Kind::kShot)
+          shots.push_back(&e);
+        else
+          Deliver(e);
+      }
+      if (quit) break;
+      director->mainLoop(kStepSeconds);
+      for (const ScriptEvent* shot : shots) {
+        if (!engine::WriteFramebufferPNG(shot->file, kFrameWidth, kFrameHeight)) {
+          std::fprintf(stderr, "minigames: cannot write the shot %s\n", shot->file.c_str());
+          status_ = kExitFailure;
+        }
+      }
+      trace_.Frame(frame, TakeLog());
+      window->SwapBuffers();
+      if (director->isEndRequested()) break;
+    }
+    engine::sdl::ShutdownAudio();
+    return status_;
+  }
+
+ private:
+  void Deliver(const ScriptEvent& e) {
+    engine::TouchDispatcher* touches = engine::TouchDispatcher::shared();
+    switch (e.kind) {
+      case ScriptEvent::Kind::kDown: touches->touchBegan(e.id, EnginePoint(e)); break;
+      case ScriptEvent::Kind::kMove: touches->touchMoved(e.id, EnginePoint(e)); break;
+      case ScriptEvent::Kind::kUp: touches->touchEnded(e.id, EnginePoint(e)); break;
+      case ScriptEvent::Kind::kCancel: touches->touchCancelled(e.id, EnginePoint(e)); break;
+      case ScriptEvent::Kind::kBack: engine::KeypadDispatcher::shared()->dispatchBackClicked(); break;
+      case ScriptEvent::Kind::kBackground: SetBackground(true); break;
+      case ScriptEvent::Kind::kForeground: SetBackground(false); break;
+      case ScriptEvent::Kind::kExitYes:
+      case ScriptEvent::Kind::kExitNo:
+        if (!engine::PlatformServices::shared()->answerExitQuestion(e.kind == ScriptEvent::Kind::kExitYes))
+          std::fprintf(stderr, "minigames: script line %d: no exit question is open\n", e.line);
+        break;
+      case ScriptEvent::Kind::kAd: DeliverAdCode(e.code); break;
+      case ScriptEvent::Kind::kShot:
+      case ScriptEvent::Kind::kQuit: break;
+    }
+  }
+
+  // The platform never sends two trips the same way in a row.
+  void SetBackground(bool background) {
+    if (background == in_background_) return;
+    in_background_ = background;
+    engine::Application* app = engine::Application::shared();
+    if (app == nullptr) return;
+    if (background)
+      app->applicationDidEnterBackground();
+    else
+      app->applicationWillEnterForeground();
+  }
+
+  const Options& options_;
+  TraceWriter trace_;
+  bool in_background_ = false;
+  int status_ = 0;
+};
+
+}  // namespace
+
+int RunHeadless(const Options& options) { return Runner(options).Run(); }
+
+}  // namespace host

@@ -1,0 +1,100 @@
+#include "options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace host {
+namespace {
+
+bool ParseInteger(const std::string& text, long long min, long long max, long long* out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || value < min || value > max) return false;
+  *out = value;
+  return true;
+}
+
+}  // namespace
+
+std::string UsageLine() {
+  return "usage: minigames [--headless] [--frames N] [--seed N] [--language ko|en] [--data-dir DIR] "
+         "[--assets DIR] [--script FILE] [--shot FRAME:FILE]... [--trace FILE] [--ads demo] [--help] [--version]";
+}
+
+std::string HelpText() {
+  return UsageLine() +
+         "\n\n"
+         "Plays the minigame party game in a window (960 x 640 at start; F11 toggles fullscreen,\n"
+         "Escape is the back key, the mouse and touchscreen fingers are touches).\n\n"
+         "  --headless         no window and no sound device; fixed 1/60 s steps, as fast as possible\n"
+         "  --frames N         stop after N frames\n"
+         "  --seed N           seed the random generator with N instead of the calendar time\n"
+         "  --language ko|en   the device language the game sees (default: the user's locale)\n"
+         "  --data-dir DIR     where the save files live (default: $XDG_DATA_HOME/minigames/)\n"
+         "  --assets DIR       the built asset package\n"
+         "  --script FILE      headless input script: one 'FRAME EVENT ARGS' a line (see the README)\n"
+         "  --shot FRAME:FILE  write a PNG of frame FRAME after it is drawn (repeatable)\n"
+         "  --trace FILE       write a JSON line for every frame in which a traced value changed\n"
+         "  --ads demo         show a sample advertisement when the game shows one (window only)\n"
+         "  --help             this text\n"
+         "  --version          the game's version\n";
+}
+
+ParseResult ParseOptions(int argc, char** argv, Options* o) {
+  auto fail = [](std::string why) { return ParseResult{false, std::move(why)}; };
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= argc) return false;
+      *out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--headless") {
+      o->headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o->help = true;
+    } else if (arg == "--version") {
+      o->version = true;
+    } else if (arg == "--frames") {
+      long long n = 0;
+      if (!value(&v) || !ParseInteger(v, 0, 1LL << 40, &n)) return fail("--frames needs a whole number of frames");
+      o->frames = n;
+    } else if (arg == "--seed") {
+      long long n = 0;
+      if (!value(&v) || !ParseInteger(v, 0, 0xFFFFFFFFLL, &n)) return fail("--seed needs a number from 0 to 4294967295");
+      o->has_seed = true;
+      o->seed = static_cast<unsigned>(n);
+    } else if (arg == "--language") {
+      if (!value(&v) || (v != "ko" && v != "en")) return fail("--language takes ko or en");
+      o->language = v;
+    } else if (arg == "--data-dir") {
+      if (!value(&o->data_dir) || o->data_dir.empty()) return fail("--data-dir needs a directory");
+    } else if (arg == "--assets") {
+      if (!value(&o->assets_dir) || o->assets_dir.empty()) return fail("--assets needs a directory");
+    } else if (arg == "--script") {
+      if (!value(&o->script_file) || o->script_file.empty()) return fail("--script needs a file");
+    } else if (arg == "--trace") {
+      if (!value(&o->trace_file) || o->trace_file.empty()) return fail("--trace needs a file");
+    } else if (arg == "--ads") {
+      if (!value(&v) || v != "demo") return fail("--ads takes demo");
+      o->ads = v;
+    } else if (arg == "--shot") {
+      const size_t colon = value(&v) ? v.find(':') : std::string::npos;
+      long long frame = 0;
+      if (colon == std::string::npos || !ParseInteger(v.substr(0, colon), 0, 1LL << 40, &frame) ||
+          colon + 1 >= v.size())
+        return fail("--shot takes FRAME:FILE");
+      o->shots.emplace_back(frame, v.substr(colon + 1));
+    } else {
+      return fail("unknown option " + arg);
+    }
+  }
+  if (o->headless && !o->ads.empty()) return fail("--ads demo is for the window; headless runs answer with 'ad' lines");
+  return {};
+}
+
+}  // namespace host

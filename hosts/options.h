@@ -1,0 +1,35 @@
+// Command-line options of the game's hosts (the window and the headless runner).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+struct Options {
+  bool headless = false;
+  long long frames = -1;  // stop after this many frames; -1: run until the game ends
+  bool has_seed = false;
+  unsigned seed = 0;
+  std::string language;  // "ko" or "en"; empty: the user's locale
+  std::string data_dir;  // empty: $XDG_DATA_HOME/minigames/
+  std::string assets_dir;
+  std::string script_file;
+  std::string trace_file;
+  std::string ads;  // "" (none shown) or "demo"
+  std::vector<std::pair<long long, std::string>> shots;  // frame, PNG file
+  bool help = false;
+  bool version = false;
+};
+
+struct ParseResult {
+  bool ok = true;
+  std::string error;  // what is wrong, when not ok
+};
+
+ParseResult ParseOptions(int argc, char** argv, Options* options);
+std::string UsageLine();
+std::string HelpText();
+
+}  // namespace host

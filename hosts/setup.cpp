@@ -1,0 +1,65 @@
+#include "setup.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/file_utils.h"
+
+#ifndef MINIGAMES_DEFAULT_ASSET_DIR
+#define MINIGAMES_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace host {
+namespace {
+
+// A file every built package has: its presence tells a package from some other folder.
+constexpr const char* kPackageMarker = "vemo_string_data.a3d";
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string DefaultDataDirectory() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/" + kGameName + "/";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/share/" + kGameName + "/";
+  return std::string("./") + kGameName + "-data/";
+}
+
+}  // namespace
+
+bool PrepareDirectories(const Options& options, std::string* error) {
+  const std::string assets = options.assets_dir.empty() ? MINIGAMES_DEFAULT_ASSET_DIR : options.assets_dir;
+  if (!IsDirectory(assets) || ::access(assets.c_str(), R_OK | X_OK) != 0 ||
+      ::access((assets + "/" + kPackageMarker).c_str(), R_OK) != 0) {
+    *error = "no asset package at " + assets +
+             " (it needs " + kPackageMarker + "); build it with: cmake --build --preset release --target assets"
+             " (or run ./play), or point --assets at a built package";
+    return false;
+  }
+  engine::FileUtils::shared()->setPackageDirectory(assets);
+
+  std::string data = options.data_dir;
+  if (data.empty()) {
+    data = DefaultDataDirectory();
+    if (!engine::MakeDirectories(data)) {
+      *error = "cannot create the data directory " + data + "; set XDG_DATA_HOME or pass --data-dir DIR";
+      return false;
+    }
+  } else if (!IsDirectory(data)) {
+    *error = "the data directory " + data + " does not exist; create it first (mkdir -p " + data + ")";
+    return false;
+  }
+  if (::access(data.c_str(), R_OK | X_OK) != 0) {
+    *error = "the data directory " + data + " cannot be read; check its permissions";
+    return false;
+  }
+  engine::FileUtils::shared()->setWritablePath(data);
+  return true;
+}
+
+}  // namespace host

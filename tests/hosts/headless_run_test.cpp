@@ -1,0 +1,163 @@
+// The headless runner end to end: the real binary with scripts, shots and a trace, and its
+// answers to bad input.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/image.h"
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+  int status = -1;
+  std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/minigames-run-test-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    root = dir;
+    data = root + "/data";
+    ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+  }
+  void TearDown() override { std::system(("rm -rf '" + root + "'").c_str()); }
+
+  Run Start(std::vector<std::string> args) {
+    args.insert(args.begin(), MINIGAMES_BINARY);
+    const std::string err_file = root + "/stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    Run run;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.err = Slurp(err_file);
+    return run;
+  }
+
+  std::vector<std::string> Common() { return {"--headless", "--seed", "7", "--data-dir", data, "--assets", MINIGAMES_ASSET_DIR}; }
+
+  std::string root;
+  std::string data;
+};
+
+TEST_F(HeadlessRun, AScriptedRunWritesItsShotsAndTrace) {
+  Write(root + "/s.txt", "10 tap 240 160\n20 down 100 100 1\n21 move 150 100 1\n22 up 150 100 1\n30 shot " + root +
+                             "/a.png\n40 quit\n");
+  auto args = Common();
+  args.insert(args.end(), {"--script", root + "/s.txt", "--trace", root + "/t.jsonl", "--shot", "5:" + root + "/b.png"});
+  const Run run = Start(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* shot : {"/a.png", "/b.png"}) {
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(root + shot)) << shot;
+    EXPECT_EQ(image.width(), 480);
+    EXPECT_EQ(image.height(), 320);
+    EXPECT_EQ(image.pixels()[3], 255) << "the finished picture is opaque";
+  }
+  std::istringstream trace(Slurp(root + "/t.jsonl"));
+  std::string line, last;
+  int lines = 0;
+  while (std::getline(trace, line)) {
+    ++lines;
+    last = line;
+    EXPECT_EQ(line.rfind("{\"frame\":", 0), 0u) << line;
+    EXPECT_NE(line.find("\"t\":"), std::string::npos) << line;
+  }
+  EXPECT_GE(lines, 1);
+  EXPECT_LE(lines, 40) << "a line only for frames where something changed";
+}
+
+TEST_F(HeadlessRun, TheSameSeedAndScriptGiveTheSameRun) {
+  Write(root + "/s.txt", "10 tap 240 160\n50 tap 100 300\n90 shot " + root + "/shot.png\n100 quit\n");
+  std::string traces[2], shots[2];
+  for (int i = 0; i < 2; ++i) {
+    std::system(("rm -rf '" + data + "' && mkdir '" + data + "'").c_str());
+    auto args = Common();
+    args.insert(args.end(), {"--script", root + "/s.txt", "--trace", root + "/t.jsonl"});
+    const Run run = Start(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    traces[i] = Slurp(root + "/t.jsonl");
+    shots[i] = Slurp(root + "/shot.png");
+  }
+  EXPECT_FALSE(shots[0].empty());
+  EXPECT_EQ(traces[0], traces[1]);
+  EXPECT_EQ(shots[0], shots[1]);
+}
+
+TEST_F(HeadlessRun, AClockOfExactStepsStopsAfterTheGivenFrames) {
+  auto args = Common();
+  args.insert(args.end(), {"--frames", "60", "--trace", root + "/t.jsonl"});
+  const Run run = Start(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string trace = Slurp(root + "/t.jsonl");
+  ASSERT_FALSE(trace.empty());
+  // The first line is frame 0, after one step of 1/60 s.
+  EXPECT_EQ(trace.rfind("{\"frame\":0,\"t\":0.016667", 0), 0u) << trace.substr(0, 80);
+}
+
+struct BadInput {
+  const char* name;
+  std::vector<std::string> args;  // after the binary; "ROOT" is replaced by the test folder
+  const char* message;            // what stderr must say
+};
+
+class HeadlessBadInput : public HeadlessRun, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(HeadlessBadInput, StopsBeforeItStartsWithExitCodeTwoAndSaysWhy) {
+  Write(root + "/bad.txt", "1 tap 10 10\n# fine\n3 tap ten 10\n");
+  std::vector<std::string> args;
+  for (std::string a : GetParam().args) {
+    const size_t at = a.find("ROOT");
+    if (at != std::string::npos) a.replace(at, 4, root);
+    if (a == "ASSETS") a = MINIGAMES_ASSET_DIR;
+    args.push_back(a);
+  }
+  const Run run = Start(args);
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadlessBadInput,
+    ::testing::Values(
+        BadInput{"BadScriptLine", {"--headless", "--assets", "ASSETS", "--data-dir", "ROOT/data", "--script", "ROOT/bad.txt"}, "bad.txt:3: X must be"},
+        BadInput{"MissingScript", {"--headless", "--assets", "ASSETS", "--data-dir", "ROOT/data", "--script", "ROOT/none.txt"}, "cannot read the script"},
+        BadInput{"MissingAssets", {"--headless", "--assets", "ROOT/nothing", "--data-dir", "ROOT/data"}, "--target assets"},
+        BadInput{"MissingDataDir", {"--headless", "--assets", "ASSETS", "--data-dir", "ROOT/nowhere"}, "does not exist"},
+        BadInput{"UnknownOption", {"--headless", "--colour"}, "usage: minigames"},
+        BadInput{"BadValue", {"--headless", "--frames", "many"}, "--frames"}),
+    [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+}  // namespace
