@@ -121,10 +121,13 @@ struct Placed {
   int x, y;
 };
 
-// Shelf layout: cells left to right, a new row when the next does not fit.
-int LayOut(const std::vector<SheetCell>& cells, int sheet_width, std::vector<Placed>* at) {
+// Shelf layout: cells left to right, a new row when the next does not fit. Returns the
+// height used; *used_width is the right edge of the widest row plus the margin.
+int LayOut(const std::vector<SheetCell>& cells, int sheet_width, std::vector<Placed>* at,
+           int* used_width) {
   at->clear();
   int x = kSheetMarginPx, y = kSheetMarginPx, row_h = 0;
+  *used_width = 2 * kSheetMarginPx;
   for (const SheetCell& c : cells) {
     const int tw = cairo_image_surface_get_width(c.thumb);
     const int th = cairo_image_surface_get_height(c.thumb);
@@ -137,6 +140,7 @@ int LayOut(const std::vector<SheetCell>& cells, int sheet_width, std::vector<Pla
     }
     at->push_back(Placed{x, y});
     x += cw;
+    *used_width = std::max(*used_width, x + kSheetMarginPx);
     row_h = std::max(row_h, ch);
   }
   return y + row_h + kSheetMarginPx;
@@ -151,12 +155,14 @@ bool WriteContactSheet(std::vector<SheetCell>& cells, const std::string& path) {
     return a.file < b.file;
   });
   int sheet_width = kSheetStartWidthPx;
+  int used_width = 0;
   std::vector<Placed> at;
-  int sheet_height = LayOut(cells, sheet_width, &at);
+  int sheet_height = LayOut(cells, sheet_width, &at, &used_width);
   while (sheet_height > kSheetMaxHeightPx) {
     sheet_width = sheet_width * 3 / 2;
-    sheet_height = LayOut(cells, sheet_width, &at);
+    sheet_height = LayOut(cells, sheet_width, &at, &used_width);
   }
+  sheet_width = std::min(sheet_width, used_width);  // a short sheet is only as wide as its row
   cairo_surface_t* sheet =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheet_width, sheet_height);
   cairo_t* cr = cairo_create(sheet);

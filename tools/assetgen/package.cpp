@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 namespace assetgen {
@@ -28,6 +26,23 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
   auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
   out->insert(out->end(), data, data + length);
   return CAIRO_STATUS_SUCCESS;
+}
+
+// True only when path is a readable file holding exactly these bytes. Anything else (no
+// file, a directory in the way, a read error) counts as different, so the write goes ahead
+// and reports what is wrong.
+bool SameBytesOnDisk(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != bytes.size() || ec) {
+    return false;
+  }
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return false;
+  std::vector<std::uint8_t> old(bytes.size());
+  const size_t got = old.empty() ? 0 : std::fread(old.data(), 1, old.size(), in);
+  const bool at_end = std::fgetc(in) == EOF;
+  std::fclose(in);
+  return got == old.size() && at_end && old == bytes;
 }
 
 }  // namespace
@@ -63,14 +78,7 @@ std::vector<std::string> CheckCatalogue(const Catalogue& catalogue) {
 
 WriteResult WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes,
                            std::string* error) {
-  {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      std::vector<std::uint8_t> old((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-      if (!in.bad() && old == bytes) return WriteResult::kUnchanged;
-    }
-  }
+  if (SameBytesOnDisk(path, bytes)) return WriteResult::kUnchanged;
   std::error_code ec;
   const fs::path target(path);
   if (target.has_parent_path()) {
