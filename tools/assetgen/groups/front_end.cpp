@@ -322,10 +322,18 @@ void TwoPlayerMark(cairo_t* cr) {
 
 // ---- touch effects ----
 
+// Keeps a frame's drawing inside its own cell of the strip.
+void ClipToFrame(cairo_t* cr, int k) {
+  cairo_rectangle(cr, k * kEffectFrame, 0, kEffectFrame, kEffectFrame);
+  cairo_clip(cr);
+}
+
 void RingBurst(cairo_t* cr) {
   for (int k = 0; k < kEffectFrames; ++k) {
+    cairo_save(cr);
+    ClipToFrame(cr, k);
     const double cx = k * kEffectFrame + kEffectFrame / 2.0, cy = kEffectFrame / 2.0;
-    const double r = 6 + 4.5 * k;
+    const double r = 6 + 4 * k;
     const double fade = 1.0 - 0.22 * k;
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
@@ -336,19 +344,23 @@ void RingBurst(cairo_t* cr) {
     SetColor(cr, Rgba{1, 1, 1, fade});
     cairo_stroke(cr);
     if (k == 0) Disc(cr, cx, cy, 4, pal::kYellow, kOutlineThin);
+    cairo_restore(cr);
   }
 }
 
 void StarBurst(cairo_t* cr) {
   for (int k = 0; k < kEffectFrames; ++k) {
+    cairo_save(cr);
+    ClipToFrame(cr, k);
     const double cx = k * kEffectFrame + kEffectFrame / 2.0, cy = kEffectFrame / 2.0;
-    const double spread = 4 + 4.5 * k;
+    const double spread = 4 + 4 * k;
     for (int i = 0; i < 5; ++i) {
       const double a = -M_PI / 2 + i * 2 * M_PI / 5;
       const double r = 5.5 - k;
       StarPath(cr, cx + spread * std::cos(a), cy + spread * std::sin(a), r, 0.45, 5);
       FillAndOutline(cr, i % 2 ? pal::kYellow : pal::kOrange, kOutlineThin);
     }
+    cairo_restore(cr);
   }
 }
 
