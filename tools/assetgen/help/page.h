@@ -102,9 +102,9 @@ inline void MeasureText(cairo_t* cr, const std::string& text, const char* family
 }  // namespace detail
 
 // The largest font size up to max_px at which the text fits w x h (less margin, the room
-// an outline takes). Never returns less than kLegibleFontPx * kShrinkStep: text that
-// would need smaller type is reported on stderr and set at that size, so a too-long line
-// is seen at build time instead of shipping unreadable.
+// an outline takes), shrinking no further than about kLegibleFontPx. Text that would need
+// smaller type is reported on stderr, so a too-long line is seen at build time instead of
+// shipping unreadable (style's Text still shrinks it to fit its box).
 inline double FitFontPx(cairo_t* cr, const std::string& text, const char* family, bool bold,
                         double w, double h, double max_px, double margin = 0.0) {
   double px = max_px;
