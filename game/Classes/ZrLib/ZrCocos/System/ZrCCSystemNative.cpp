@@ -1,0 +1,29 @@
+#include "ZrLib/ZrCocos/System/ZrCCSystemNative.h"
+
+#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCocos/System/ZrCCPlatformBridge.h"
+#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
+#include "ZrLib/ZrCocos/System/ZrCCSystemEventHandler.h"
+#include "engine/director.h"
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_trumbelox_ZrPlatformAndroid_ZrPlatformAndroid_nativeExitApplicationDelegatorYes(
+    JNIEnv* env, jclass clazz) {
+  ZrCCLog::Log("Java_com_trumbelox_ZrPlatformAndroid_ZrPlatformAndroid_nativeExitApplicationDelegatorYes called");
+  ZrCCSystemEventHandler* handler = ZrCCSystem::SharedObject()->SystemEventHandler_Get();
+  if (handler != nullptr) {
+    handler->WillBeTerminated();
+  } else {
+    ZrCCLog::Log("ZrCCSystem has no system event handler; nothing saved before leaving");
+  }
+  ZrCCPlatformBridge::Current()->ExitQuestion_Confirmed();
+}
+
+JNIEXPORT void JNICALL Java_com_trumbelox_ZrPlatformAndroid_ZrPlatformAndroid_nativeExitApplicationDelegatorNo(
+    JNIEnv* env, jclass clazz) {
+  ZrCCLog::Log("Java_com_trumbelox_ZrPlatformAndroid_ZrPlatformAndroid_nativeExitApplicationDelegatorNo called");
+  engine::Director::shared()->resume();
+}
+
+}  // extern "C"

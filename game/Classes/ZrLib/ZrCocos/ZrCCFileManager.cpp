@@ -1,0 +1,175 @@
+#include "ZrLib/ZrCocos/ZrCCFileManager.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCommon/ZrBinaryStream.h"
+#include "engine/file_utils.h"
+
+namespace {
+
+constexpr char kClassName[] = "ZrCCFileManager";
+constexpr char kSaveFunction[] = "Save()";
+constexpr char kLoadFunction[] = "Load()";
+constexpr char kTemporarySuffix[] = ".tmp";
+constexpr mode_t kNewFileMode = 0644;  // owner writes, everyone reads (umask applies)
+
+bool ReadWhole(const char* path, std::vector<std::uint8_t>* data) {
+  data->clear();
+  if (path == nullptr) return false;
+  return engine::FileUtils::shared()->getFileData(path, "rb", data);
+}
+
+// Fills size bytes of *buffer (allocated here unless given) from data at offset; what data
+// does not cover is zero.
+bool CopyInto(const std::vector<std::uint8_t>& data, void** buffer, bool bufferGiven, unsigned offset,
+              unsigned size) {
+  if (buffer == nullptr) return false;
+  if (!bufferGiven) {
+    // One byte at least so the caller always has a block to free.
+    *buffer = std::calloc(std::max(size, 1u), 1);
+    if (*buffer == nullptr) {
+      ZrCCLog::Assert(false, kClassName, kLoadFunction, "Out of memory for %u bytes", size);
+      return false;
+    }
+  } else if (*buffer == nullptr) {
+    if (size == 0) return true;
+    ZrCCLog::Assert(false, kClassName, kLoadFunction, "No buffer given for %u bytes", size);
+    return false;
+  }
+  unsigned char* out = static_cast<unsigned char*>(*buffer);
+  const std::size_t available = offset < data.size() ? data.size() - offset : 0;
+  const std::size_t copied = std::min<std::size_t>(available, size);
+  if (copied > 0) std::memcpy(out, data.data() + offset, copied);
+  std::memset(out + copied, 0, size - copied);
+  return true;
+}
+
+// Flushes the directory entry of a renamed file, so the rename itself survives a power cut.
+// Some file systems refuse to sync a directory; the file's own data is safe either way.
+void SyncDirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Writes all bytes; false on the first error (a full device ends the loop, never spins it).
+bool WriteAll(int fd, const unsigned char* bytes, std::size_t left) {
+  while (left > 0) {
+    const ssize_t written = ::write(fd, bytes, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ZrCCFileManager::Exist(const char* path) {
+  if (path == nullptr) return false;
+  std::FILE* file = std::fopen(path, "r");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+
+bool ZrCCFileManager::Remove(const char* path) {
+  if (!Exist(path)) return false;
+  return std::remove(path) == 0;
+}
+
+unsigned ZrCCFileManager::Size(const char* path) {
+  std::vector<std::uint8_t> data;
+  if (!ReadWhole(path, &data)) return 0;
+  return static_cast<unsigned>(data.size());
+}
+
+bool ZrCCFileManager::Load(const char* path, void** buffer, bool bufferGiven, unsigned offset, unsigned size) {
+  std::vector<std::uint8_t> data;
+  const bool read = ReadWhole(path, &data);
+  return CopyInto(data, buffer, bufferGiven, offset, size) && read;
+}
+
+bool ZrCCFileManager::Load(const char* path, void** buffer, bool bufferGiven, unsigned* size) {
+  // One read serves both the length and the copy, so they cannot disagree.
+  std::vector<std::uint8_t> data;
+  const bool read = ReadWhole(path, &data);
+  const unsigned length = static_cast<unsigned>(data.size());
+  if (size != nullptr) *size = length;
+  return CopyInto(data, buffer, bufferGiven, 0, length) && read;
+}
+
+ZrBinaryStream* ZrCCFileManager::Load(const char* path) {
+  auto* stream = new ZrBinaryStream;
+  std::vector<std::uint8_t> data;
+  if (ReadWhole(path, &data) && !data.empty()) {
+    stream->WriteBytes(data.data(), static_cast<unsigned>(data.size()));
+  }
+  stream->Seek(ZrBinaryStream::Seek_Offset_Begin, 0);
+  return stream;
+}
+
+ZrString ZrCCFileManager::TemporaryPath(const char* path) {
+  ZrString temporary(path);
+  temporary.Append(kTemporarySuffix);
+  temporary.Append(static_cast<int>(::getpid()));
+  return temporary;
+}
+
+bool ZrCCFileManager::Save(const char* path, const void* data, unsigned size) {
+  if (path == nullptr || path[0] == '\0' || (data == nullptr && size > 0)) {
+    ZrCCLog::Assert(false, kClassName, kSaveFunction, "Nothing to save( %s )", path != nullptr ? path : "");
+    return false;
+  }
+  const ZrString temporary = TemporaryPath(path);
+  const int fd = ::open(temporary.CString(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) {
+    const int reason = errno;
+    ZrCCLog::Assert(false, kClassName, kSaveFunction, "Can not create file( %s )", path);
+    ZrCCLog::Log("ZrCCFileManager::Save() %s: %s; the old file is kept", temporary.CString(), std::strerror(reason));
+    return false;
+  }
+
+  const char* failedStep = nullptr;
+  int error = 0;
+  auto fail = [&](const char* step) {
+    failedStep = step;
+    error = errno;
+  };
+  if (!WriteAll(fd, static_cast<const unsigned char*>(data), size)) {
+    fail("write");
+  } else if (::fsync(fd) != 0) {
+    fail("flush");
+  }
+  // close reports late write errors of some file systems; the data is not safe without it.
+  if (::close(fd) != 0 && failedStep == nullptr) fail("close");
+  if (failedStep == nullptr && ::rename(temporary.CString(), path) != 0) fail("replace");
+
+  if (failedStep != nullptr) {
+    ::unlink(temporary.CString());
+    ZrCCLog::Assert(false, kClassName, kSaveFunction, "Can not %s file( %s ): %s; the old file is kept", failedStep,
+                    path, std::strerror(error));
+    return false;
+  }
+  SyncDirectoryOf(path);
+  return true;
+}
