@@ -6,8 +6,8 @@
 #include <jni.h>
 #else
 // A build without the Java headers still exports the answers with the same C signature.
-struct _JNIEnv;
-typedef _JNIEnv JNIEnv;
+struct ZrCCNoJavaEnv;
+typedef ZrCCNoJavaEnv JNIEnv;
 typedef void* jclass;
 #define JNIEXPORT __attribute__((visibility("default")))
 #define JNICALL
