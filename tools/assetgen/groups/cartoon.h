@@ -1,10 +1,12 @@
 // A few shapes the round-flow and minigame sprites share on top of style.h: a fill with a
-// soft offset shadow, stars and rays, ellipses, and big outlined words.
+// soft offset shadow, stars, rays, hearts, circles and ellipses, big outlined words, and
+// repeatable pseudo-random numbers.
 #pragma once
 
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "style.h"
@@ -55,6 +57,30 @@ inline void Rays(cairo_t* cr, double cx, double cy, double radius, int count, do
     cairo_close_path(cr);
   }
   cairo_fill(cr);
+}
+
+// Deterministic pseudo-random numbers (stars, reeds, specks): the package comes out the
+// same on every build.
+struct Speckle {
+  std::uint32_t state;
+  double Next() {  // in [0, 1)
+    state = state * 1664525u + 1013904223u;
+    return static_cast<double>(state >> 8) / static_cast<double>(1u << 24);
+  }
+};
+
+// Adds a heart path filling the box (x, y, w, h), its point at the bottom.
+inline void HeartPath(cairo_t* cr, double x, double y, double w, double h) {
+  const double cx = x + w / 2.0;
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, cx, y + h * 0.28);
+  cairo_curve_to(cr, cx - w * 0.05, y - h * 0.06, cx - w * 0.52, y - h * 0.04, cx - w * 0.5,
+                 y + h * 0.34);
+  cairo_curve_to(cr, cx - w * 0.48, y + h * 0.62, cx - w * 0.16, y + h * 0.8, cx, y + h);
+  cairo_curve_to(cr, cx + w * 0.16, y + h * 0.8, cx + w * 0.48, y + h * 0.62, cx + w * 0.5,
+                 y + h * 0.34);
+  cairo_curve_to(cr, cx + w * 0.52, y - h * 0.04, cx + w * 0.05, y - h * 0.06, cx, y + h * 0.28);
+  cairo_close_path(cr);
 }
 
 // Adds a circle path.

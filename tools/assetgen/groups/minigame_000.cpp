@@ -16,6 +16,7 @@ namespace {
 using cartoon::CirclePath;
 using cartoon::EllipsePath;
 using cartoon::FillWithShadow;
+using cartoon::Speckle;
 using cartoon::StarPath;
 
 constexpr int kBoardW = 240;
@@ -46,14 +47,6 @@ const Rgba kDuckHead{0.13, 0.55, 0.33, 1.0};
 const Rgba kSteel{0.36, 0.38, 0.44, 1.0};
 const Rgba kSaucer{0.78, 0.80, 0.86, 1.0};
 const Rgba kGlass{0.62, 0.90, 0.95, 0.9};
-
-struct Speckle {
-  std::uint32_t state;
-  double Next() {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<double>(state >> 8) / static_cast<double>(1u << 24);
-  }
-};
 
 void Cloud(cairo_t* cr, double x, double y, double s) {
   CirclePath(cr, x - 14 * s, y + 3 * s, 10 * s);

@@ -16,6 +16,7 @@ namespace {
 using cartoon::CirclePath;
 using cartoon::EllipsePath;
 using cartoon::FillWithShadow;
+using cartoon::Speckle;
 using cartoon::StarPath;
 
 constexpr int kBoardW = 240;
@@ -53,14 +54,6 @@ const Rgba kSaucerPurple{0.62, 0.38, 0.82, 1.0};
 const Rgba kLaserCyan{0.35, 0.95, 1.0, 1.0};
 const Rgba kPanelSteel{0.46, 0.50, 0.58, 1.0};
 const Rgba kGlass{0.62, 0.90, 0.95, 0.9};
-
-struct Speckle {
-  std::uint32_t state;
-  double Next() {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<double>(state >> 8) / static_cast<double>(1u << 24);
-  }
-};
 
 void ArrowPath(cairo_t* cr, double cx, double cy, double s, bool left) {
   const double d = left ? -1.0 : 1.0;

@@ -15,6 +15,7 @@ namespace {
 using cartoon::CirclePath;
 using cartoon::EllipsePath;
 using cartoon::FillWithShadow;
+using cartoon::HeartPath;
 using cartoon::StarPath;
 
 constexpr int kBoardW = 240;
@@ -38,19 +39,6 @@ const Rgba kNight{0.16, 0.20, 0.42, 1.0};
 const Rgba kMoon{1.0, 0.93, 0.55, 1.0};
 const Rgba kCookie{0.80, 0.58, 0.32, 1.0};
 
-void HeartPath(cairo_t* cr, double cx, double cy, double w, double h) {
-  const double y = cy - h / 2.0;
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, cx, y + h * 0.28);
-  cairo_curve_to(cr, cx - w * 0.05, y - h * 0.06, cx - w * 0.52, y - h * 0.04, cx - w * 0.5,
-                 y + h * 0.34);
-  cairo_curve_to(cr, cx - w * 0.48, y + h * 0.62, cx - w * 0.16, y + h * 0.8, cx, y + h);
-  cairo_curve_to(cr, cx + w * 0.16, y + h * 0.8, cx + w * 0.48, y + h * 0.62, cx + w * 0.5,
-                 y + h * 0.34);
-  cairo_curve_to(cr, cx + w * 0.52, y - h * 0.04, cx + w * 0.05, y - h * 0.06, cx, y + h * 0.28);
-  cairo_close_path(cr);
-}
-
 void Dot(cairo_t* cr, double x, double y, double r, const Rgba& c) {
   CirclePath(cr, x, y, r);
   SetColor(cr, c);
@@ -71,7 +59,7 @@ void Star(cairo_t* cr, double cx, double cy) {
 }
 
 void Heart(cairo_t* cr, double cx, double cy) {
-  HeartPath(cr, cx, cy, 32, 29);
+  HeartPath(cr, cx - 16, cy - 14.5, 32, 29);
   FillWithShadow(cr, palette::kRed);
   EllipsePath(cr, cx - 8, cy - 6, 3.5, 2.5);
   SetColor(cr, Rgba{1.0, 1.0, 1.0, 0.7});

@@ -19,6 +19,8 @@ using cartoon::BigGlyphs;
 using cartoon::CirclePath;
 using cartoon::FillWithShadow;
 using cartoon::Rays;
+using cartoon::Speckle;
+using cartoon::HeartPath;
 using cartoon::StarPath;
 
 // ---- Screen layout ---------------------------------------------------------------------
@@ -72,7 +74,7 @@ constexpr int kMenuButtonH = 50;
 constexpr int kScoreLabelW = 70;  // the digits start 73 points right of the label
 constexpr int kScoreLabelH = 16;
 
-struct DigitStripSpec {
+struct DigitStripLayout {
   const char* file;
   int cell_w, cell_h;  // the source rectangle of one digit
   int ink_rows;        // the rows of the cell the digit is set in, from the top
@@ -80,7 +82,7 @@ struct DigitStripSpec {
   double outline;
 };
 constexpr int kDigits = 10;
-constexpr DigitStripSpec kDigitStrips[] = {
+constexpr DigitStripLayout kDigitStrips[] = {
     {"mg_ui_round_number.png", 18, 22, 22, palette::kWhite, 1.5},
     {"mg_ui_score_number.png", 12, 16, 16, palette::kWhite, 1.2},
     {"mg_scene_change_frame_04_ready_num.png", 43, 67, 67, palette::kYellow, 3.5},
@@ -159,19 +161,6 @@ Rgba WithAlpha(Rgba c, double a) {
   return c;
 }
 
-void HeartPath(cairo_t* cr, double x, double y, double w, double h) {
-  const double cx = x + w / 2.0;
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, cx, y + h * 0.28);
-  cairo_curve_to(cr, cx - w * 0.05, y - h * 0.06, cx - w * 0.52, y - h * 0.04, cx - w * 0.5,
-                 y + h * 0.34);
-  cairo_curve_to(cr, cx - w * 0.48, y + h * 0.62, cx - w * 0.16, y + h * 0.8, cx, y + h);
-  cairo_curve_to(cr, cx + w * 0.16, y + h * 0.8, cx + w * 0.48, y + h * 0.62, cx + w * 0.5,
-                 y + h * 0.34);
-  cairo_curve_to(cr, cx + w * 0.52, y - h * 0.04, cx + w * 0.05, y - h * 0.06, cx, y + h * 0.28);
-  cairo_close_path(cr);
-}
-
 // Point on a cubic Bezier curve at t.
 void Bezier(const double p[4][2], double t, double* x, double* y) {
   const double u = 1.0 - t;
@@ -179,15 +168,6 @@ void Bezier(const double p[4][2], double t, double* x, double* y) {
   *x = a * p[0][0] + b * p[1][0] + c * p[2][0] + d * p[3][0];
   *y = a * p[0][1] + b * p[1][1] + c * p[2][1] + d * p[3][1];
 }
-
-// Deterministic pseudo-random numbers for speckles: the package is the same on every build.
-struct Speckle {
-  std::uint32_t state;
-  double Next() {
-    state = state * 1664525u + 1013904223u;
-    return static_cast<double>(state >> 8) / static_cast<double>(1u << 24);
-  }
-};
 
 // ---- Background ------------------------------------------------------------------------
 
@@ -683,7 +663,7 @@ void AddRoundFlow(Catalogue& c) {
   c.Picture("mg_ui_highscore.png", kScoreLabelW, kScoreLabelH, [](cairo_t* cr, int w, int h) {
     DrawScoreLabel(cr, w, h, "BEST", palette::kOrange);
   });
-  for (const DigitStripSpec& s : kDigitStrips) {
+  for (const DigitStripLayout& s : kDigitStrips) {
     c.Picture(s.file, s.cell_w * kDigits, s.cell_h,
               [s](cairo_t* cr, int, int) { DigitStrip(cr, s.cell_w, s.ink_rows, s.fill, s.outline); });
   }
