@@ -1,0 +1,63 @@
+// The drawing interface of all game code: images by identifier at screen positions (whole,
+// zoomed, mirrored, or a source rectangle of them), a fade alpha, a screen clip, filled
+// rectangles and lines. Immediate mode: every call draws at once, nothing is kept between
+// frames except the loaded pictures.
+//
+// Screen coordinates: points of the 480 x 320 design screen, origin at the top left, y
+// downward; a position is the top-left corner of what is drawn. Pictures load on their first
+// draw (or size query) and stay until VemoGraphic_FreeAllImgFromResourceStock.
+#pragma once
+
+#include <cstdint>
+
+// The image table: entry i holds identifier i and its package file name.
+struct VemoGraphicImage {
+  std::int32_t id;
+  const char* file;  // null for the two entries without a picture
+};
+
+constexpr int kVemoGraphicImageTableSize = 582;
+constexpr int kVemoGraphicFirstImageId = 1;
+constexpr int kVemoGraphicLastImageId = 580;
+extern const VemoGraphicImage kVemoGraphicImageTable[kVemoGraphicImageTableSize];
+
+// The file name of an identifier; null outside 1 to 580. Minigames use it to reach a
+// picture's texture (for instance to switch pixel art to crisp filtering).
+const char* VemoGraphic_GetImageFileName(int id);
+
+// Every image draw is faded by the current alpha while it is below 1.0 (it starts at 0.0; the
+// first screen sets it). Reset makes images opaque again.
+void VemoGraphic_Alpha_Set(double a);
+void VemoGraphic_Alpha_Reset();
+
+// Limits everything drawn afterwards to the screen rectangle; a second clip replaces the first.
+void VemoGraphic_SetScreenClip(float x, float y, float w, float h);
+void VemoGraphic_ResetScreenClip();
+
+// Reversion modes: 0 mirrors left to right, 1 top to bottom; any other mode draws nothing.
+// An identifier outside 1 to 580 draws nothing (logged once per identifier).
+void VemoGraphic_DrawImageID(int id, float x, float y);
+void VemoGraphic_DrawImageIDZoom(int id, float x, float y, float zoomX, float zoomY);
+void VemoGraphic_DrawImageIDReversion(int id, float x, float y, int mode);
+// The source rectangle (sx, sy, sw, sh), in picture pixels with sy from the top row, at its
+// pixel size (or zoomed): sprite sheets, digits and glyphs.
+void VemoGraphic_DrawImageIDClip(int id, float x, float y, float sx, float sy, float sw, float sh);
+void VemoGraphic_DrawImageIDClipZoom(int id, float x, float y, float sx, float sy, float sw, float sh,
+                                     float zoomX, float zoomY);
+void VemoGraphic_DrawImageIDClipReversion(int id, float x, float y, float sx, float sy, float sw,
+                                          float sh, int mode);
+
+// The picture's size in pixels, loading it when needed; 0 without a picture.
+int VemoGraphic_GetImageWidth(int id);
+int VemoGraphic_GetImageHeight(int id);
+
+// Both release every loaded picture; the next draw of each loads it again.
+void VemoGraphic_FreeAllImgFromResourceStock();
+void VemoGraphic_FreeResourceStock();
+
+// The fill and line colour (components 0 to 1); it does not affect images.
+void VemoGraphic_SetColor(float r, float g, float b, float a);
+// A solid rectangle blended over what is below.
+void VemoGraphic_FillRect(float x, float y, float w, float h);
+// A line whose end points lie on the pixel rows of y1 and y2.
+void VemoGraphic_DrawLine(float x1, float y1, float x2, float y2);

@@ -1,0 +1,69 @@
+#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+
+#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCocos/ZrCCDirectoryManager.h"
+#include "engine/image.h"
+
+namespace {
+constexpr int kFront = 0;  // the newest texture goes first, so lookups find it first
+}  // namespace
+
+ZrCCTexture2DManager::ZrCCTexture2DManager()
+    : textures_(std::make_unique<ZrTemplateList<ZrCCTexture2D>>(
+          true, ZrTemplateList<ZrCCTexture2D>::kReleaseKind_Delete)) {}
+
+ZrCCTexture2DManager::~ZrCCTexture2DManager() = default;
+
+ZrCCTexture2D* ZrCCTexture2DManager::Get(const char* name) {
+  if (name == nullptr) return nullptr;
+  for (auto* node = textures_->First(); node != nullptr; node = node->next) {
+    if (node->data->Equal(name)) return node->data;
+    if (node == textures_->Last()) break;  // the list is a ring
+  }
+  return nullptr;
+}
+
+ZrCCTexture2D* ZrCCTexture2DManager::Add(const char* name) {
+  if (name == nullptr) return nullptr;
+  if (ZrCCTexture2D* texture = Get(name)) return texture;
+  return Load(name);
+}
+
+ZrCCTexture2D* ZrCCTexture2DManager::Load(const char* name) {
+  const ZrString path = ZrCCDirectoryManager::FullPathFromRelativePath(name);
+  engine::Image image;
+  const bool decoded = image.initWithImageFile(path.StandardString());
+
+  ZrCCTexture2D* texture = textures_->AddNode(kFront, new ZrCCTexture2D());
+  const bool uploaded = decoded && texture->initWithImage(image);
+  texture->FileName_Set(name);
+  if (!uploaded) {
+    // The entry stays (it draws nothing), so the file is not looked for again every frame.
+    if (reportedFailures_.insert(name).second)
+      ZrCCLog::Log("ZrCCTexture2DManager cannot load picture %s", name);
+    return texture;
+  }
+  texture->Attribute_AntiAlias_Set(antiAlias_);
+  return texture;
+}
+
+void ZrCCTexture2DManager::Remove() { textures_->DeleteAllNodes(); }
+
+void ZrCCTexture2DManager::Remove(const char* name) {
+  if (name == nullptr) return;
+  for (auto* node = textures_->First(); node != nullptr; node = node->next) {
+    if (node->data->Equal(name)) {
+      textures_->DeleteNode(node);
+      return;
+    }
+    if (node == textures_->Last()) break;
+  }
+}
+
+void ZrCCTexture2DManager::Set_AlphaColor(const char* name, float a) {
+  if (ZrCCTexture2D* texture = Add(name)) texture->Set_AlphaColor(a);
+}
+
+void ZrCCTexture2DManager::Set_RGBColor(const char* name, float r, float g, float b) {
+  if (ZrCCTexture2D* texture = Add(name)) texture->Set_RGBColor(r, g, b);
+}
