@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Trumbelox/Trumbelox.h"
+#include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoTime.h"
 
 std::string GameTrace_JsonString(const std::string& text) {
@@ -41,4 +43,11 @@ std::string GameTrace_JsonStringArray(const std::vector<std::string>& values) {
 void GameTrace_Collect(GameTraceValues* out) {
   out->t = VemoTime_GetCurrentTime();
   out->fields.clear();
+  const trumbelox* frontEnd = TRUMBELOX_Get();
+  out->fields.emplace_back("fe", std::to_string(frontEnd->state));
+  out->fields.emplace_back("fe_old", std::to_string(frontEnd->oldState));
+  out->fields.emplace_back("popup", std::to_string(frontEnd->popupType));
+  out->fields.emplace_back("players", std::to_string(frontEnd->playMode));
+  out->fields.emplace_back("sfx", GameTrace_JsonArray(GAME_SOUND_TRACE_Started()));
+  out->fields.emplace_back("bgm", std::to_string(GAME_SOUND_TRACE_CurrentMusic()));
 }

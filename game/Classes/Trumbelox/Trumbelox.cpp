@@ -1,19 +1,198 @@
 #include "Trumbelox/Trumbelox.h"
 
-#include "engine/gl.h"
+#include "App/GameScene.h"
+#include "Trumbelox/TrumbeloxLinks.h"
+#include "Trumbelox/TrumbeloxScreens.h"
+#include "Trumbelox/TrumbeloxSound.h"
+#include "Vemo/VemoGraphic.h"
+#include "Vemo/VemoTime.h"
+#include "Vemo/VemoTouch.h"
+#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
+#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
 
 GameSceneLayer* g_pGameSceneLayer = nullptr;
 
-void TRUMBELOX_Initialize(GameSceneLayer* layer) { g_pGameSceneLayer = layer; }
+// None of the later modules is built yet; see TrumbeloxLinks.h.
+const TrumbeloxLinks kTrumbeloxLinks = {};
 
-void TRUMBELOX_Process(float dt) {}
+namespace {
 
-void TRUMBELOX_Touch() {}
+trumbelox g_trumbelox;
 
-// The screens draw over a cleared picture.
-void TRUMBELOX_Draw() {
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+// The album page cursor and the ranking cursor, set on entering those screens.
+constexpr int kAlbumFirstPage = 0;
+constexpr int kAlbumLastPage = 5;
+constexpr int kRankingFirstPage = 0;
+constexpr int kRankingLastPage = 1;
+
+void Nothing() {}
+
+void PlayMainMenuMusic() { GAME_SOUND_Play(GAME_SOUND_MAINMENU); }
+
+void EnterTitle() {
+  GAME_SOUND_Play(GAME_SOUND_TITLE);
+  if (g_pGameSceneLayer != nullptr) g_pGameSceneLayer->Title_Version_Label_Active(true);
 }
 
-void TRUMBELOX_BackButton() {}
+void EnterPlayMenuRequest() {
+  PlayMainMenuMusic();
+  if (kTrumbeloxLinks.albumReset != nullptr) kTrumbeloxLinks.albumReset();
+}
+
+void EnterAlbumRequest() {
+  PlayMainMenuMusic();
+  VemoCursor_Set(kAlbumFirstPage, kAlbumLastPage, kAlbumFirstPage, true);
+  g_trumbelox.albumSelection = kTrumbeloxNoAlbumSelection;
+}
+
+void EnterRankingRequest() { VemoCursor_Set(kRankingFirstPage, kRankingLastPage, kRankingFirstPage, true); }
+
+void EnterMinigameRequest() {
+  GAME_SOUND_Stop(GAME_SOUND_MAINMENU);
+  if (kTrumbeloxLinks.runInitialize != nullptr) kTrumbeloxLinks.runInitialize();
+}
+
+// Entry actions, and the screen id a request stores instead of itself.
+struct StateEntry {
+  int id;
+  void (*action)();
+  int stored;
+};
+const StateEntry kStateEntries[] = {
+    {TRUMBELOX_STATE_LOGO, Nothing, TRUMBELOX_STATE_LOGO},
+    {TRUMBELOX_STATE_TITLE, EnterTitle, TRUMBELOX_STATE_TITLE},
+    {TRUMBELOX_STATE_REQUEST_MAINMENU, TRUMBELOX_STATE_MAINMENU_Initialize, TRUMBELOX_STATE_MAINMENU},
+    {TRUMBELOX_STATE_MAINMENU, PlayMainMenuMusic, TRUMBELOX_STATE_MAINMENU},
+    {TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY, EnterPlayMenuRequest, TRUMBELOX_STATE_MAINMENU_PLAY},
+    {TRUMBELOX_STATE_MAINMENU_PLAY, PlayMainMenuMusic, TRUMBELOX_STATE_MAINMENU_PLAY},
+    {TRUMBELOX_STATE_REQUEST_MINIALBUM, EnterAlbumRequest, TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM},
+    {TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM, PlayMainMenuMusic, TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM},
+    {TRUMBELOX_STATE_REQUEST_NONSTOPREMIX, Nothing, TRUMBELOX_STATE_MAINMENU_PLAY_NONSTOPREMIX},
+    {TRUMBELOX_STATE_REQUEST_RANKING, EnterRankingRequest, TRUMBELOX_STATE_MAINMENU_RANKING},
+    {TRUMBELOX_STATE_REQUEST_MINIGAME, EnterMinigameRequest, TRUMBELOX_STATE_MINIGAME},
+    {TRUMBELOX_STATE_MINIGAME, Nothing, TRUMBELOX_STATE_MINIGAME},
+    {TRUMBELOX_STATE_REQUEST_SETTING, TRUMBELOX_STATE_SETTING_Initialize, TRUMBELOX_STATE_SETTING},
+    {TRUMBELOX_STATE_REQUEST_HELP, TRUMBELOX_STATE_HELP_Initialize, TRUMBELOX_STATE_HELP},
+    {TRUMBELOX_STATE_REQUEST_MOREAPPS, Nothing, TRUMBELOX_STATE_MOREAPPS},
+    {TRUMBELOX_STATE_DEBUG_GAMESELECT, TRUMBELOX_STATE_DEBUG_GAMESELECT_Initialize, TRUMBELOX_STATE_DEBUG_GAMESELECT},
+};
+
+// What each screen does per frame, per touch event and per draw; a state without an entry
+// (or a null function) does nothing there.
+struct StateScreen {
+  int id;
+  void (*process)(float dt);
+  void (*touch)();
+  void (*draw)();
+};
+void RunProcess(float dt) {
+  if (kTrumbeloxLinks.runProcess != nullptr) kTrumbeloxLinks.runProcess(dt);
+}
+void AlbumProcess(float) {
+  if (kTrumbeloxLinks.albumProcess != nullptr) kTrumbeloxLinks.albumProcess();
+}
+const StateScreen kStateScreens[] = {
+    {TRUMBELOX_STATE_LOGO, [](float) { TRUMBELOX_STATE_LOGO_Process(); }, nullptr, TRUMBELOX_STATE_LOGO_Draw},
+    {TRUMBELOX_STATE_TITLE, [](float) { TRUMBELOX_STATE_TITLE_Process(); }, TRUMBELOX_STATE_TITLE_Touch,
+     TRUMBELOX_STATE_TITLE_Draw},
+    {TRUMBELOX_STATE_MAINMENU, [](float) { TRUMBELOX_STATE_MAINMENU_Process(); }, TRUMBELOX_STATE_MAINMENU_Touch,
+     TRUMBELOX_STATE_MAINMENU_Draw},
+    {TRUMBELOX_STATE_MAINMENU_PLAY, nullptr, kTrumbeloxLinks.playMenuTouch, kTrumbeloxLinks.playMenuDraw},
+    {TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM, AlbumProcess, kTrumbeloxLinks.albumTouch, kTrumbeloxLinks.albumDraw},
+    {TRUMBELOX_STATE_MAINMENU_PLAY_NONSTOPREMIX, nullptr, Nothing, Nothing},
+    {TRUMBELOX_STATE_MAINMENU_SHADOW, nullptr, nullptr, TRUMBELOX_STATE_MAINMENU_Draw},
+    {TRUMBELOX_STATE_MAINMENU_RANKING, nullptr, Nothing, Nothing},
+    {TRUMBELOX_STATE_MINIGAME, RunProcess, kTrumbeloxLinks.runTouch, kTrumbeloxLinks.runDraw},
+    {TRUMBELOX_STATE_SETTING, nullptr, TRUMBELOX_STATE_SETTING_Touch, TRUMBELOX_STATE_SETTING_Draw},
+    {TRUMBELOX_STATE_HELP, [](float) { TRUMBELOX_STATE_HELP_Process(); }, TRUMBELOX_STATE_HELP_Touch,
+     TRUMBELOX_STATE_HELP_Draw},
+    {TRUMBELOX_STATE_MOREAPPS, [](float) { TRUMBELOX_STATE_MOREAPPS_Process(); }, nullptr,
+     TRUMBELOX_STATE_MOREAPPS_Draw},
+    {TRUMBELOX_STATE_DEBUG_GAMESELECT, nullptr, TRUMBELOX_STATE_DEBUG_GAMESELECT_Touch,
+     TRUMBELOX_STATE_DEBUG_GAMESELECT_Draw},
+};
+
+const StateEntry* EntryOf(int id) {
+  for (const StateEntry& entry : kStateEntries) {
+    if (entry.id == id) return &entry;
+  }
+  return nullptr;
+}
+
+const StateScreen* ScreenOf(int id) {
+  for (const StateScreen& screen : kStateScreens) {
+    if (screen.id == id) return &screen;
+  }
+  return nullptr;
+}
+
+bool PopupActive() { return kTrumbeloxLinks.popupIsActive != nullptr && kTrumbeloxLinks.popupIsActive(); }
+
+}  // namespace
+
+void TRUMBELOX_Initialize(GameSceneLayer* layer) {
+  ZrCCTexture2DManager::SharedObject()->Attribute_AntiAlias_Set(true);
+  g_pGameSceneLayer = layer;
+  VemoTouch_Initalize();
+  TRUMBELOX_DATABASE_Initialize();
+  TRUMBELOX_DATABASE_NONSTOPPLAYCOUNT_Increase();
+  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_LOGO);
+}
+
+void TRUMBELOX_Finalize() {}
+
+trumbelox* TRUMBELOX_Get() { return &g_trumbelox; }
+
+void TRUMBELOX_Process(float dt) {
+  GAME_SOUND_TRACE_OpenFrame();
+  if (PopupActive()) {
+    if (kTrumbeloxLinks.popupProcess != nullptr) kTrumbeloxLinks.popupProcess();
+  } else if (const StateScreen* screen = ScreenOf(g_trumbelox.state); screen != nullptr && screen->process) {
+    screen->process(dt);
+  }
+  GAME_SOUND_TRACE_CloseFrame();
+}
+
+void TRUMBELOX_Touch() {
+  if (PopupActive()) {
+    if (kTrumbeloxLinks.popupTouch != nullptr) kTrumbeloxLinks.popupTouch();
+    return;
+  }
+  if (const StateScreen* screen = ScreenOf(g_trumbelox.state); screen != nullptr && screen->touch) screen->touch();
+}
+
+void TRUMBELOX_Draw() {
+  if (const StateScreen* screen = ScreenOf(g_trumbelox.state); screen != nullptr && screen->draw) screen->draw();
+  // A popup lies over the screen, which keeps being drawn but not processed.
+  if (PopupActive() && kTrumbeloxLinks.popupDraw != nullptr) kTrumbeloxLinks.popupDraw();
+}
+
+void TRUMBELOX_BackButton() { ZrCCSystem::SharedObject()->ExitApplication(); }
+
+void TRUMBELOX_STATE_Set(int id) {
+  // At most one screen's pictures are held: the next screen loads its own on first draw.
+  VemoGraphic_FreeAllImgFromResourceStock();
+  int stored = id;
+  if (const StateEntry* entry = EntryOf(id)) {
+    entry->action();
+    stored = entry->stored;
+  }
+  g_trumbelox.oldState = g_trumbelox.state;
+  g_trumbelox.state = stored;
+  VemoTime_LASTTIME_Update();
+  if (g_trumbelox.oldState == TRUMBELOX_STATE_TITLE && g_pGameSceneLayer != nullptr) {
+    g_pGameSceneLayer->Title_Version_Label_Active(false);
+  }
+}
+
+int TRUMBELOX_STATE_Get() { return g_trumbelox.state; }
+
+int TRUMBELOX_STATE_GetOldState() { return g_trumbelox.oldState; }
+
+void TRUMBELOX_STATE_SetOldState() { TRUMBELOX_STATE_Set(g_trumbelox.oldState); }
+
+bool TRUMBELOX_TouchIsTapRelease() {
+  return VemoTouch_GetAction() == VEMOTOUCH_ACTION_TAP && VemoTouch_GetState() == VEMOTOUCH_STATE_ENDED;
+}
+
+int TRUMBELOX_DEBUG_GetGameNo() { return g_trumbelox.debugSelection; }

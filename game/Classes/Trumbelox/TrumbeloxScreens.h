@@ -1,0 +1,18 @@
+// What the front end's screens share: their picture identifiers (entries of the image table)
+// and the test for a button press.
+#pragma once
+
+enum TrumbeloxImage {
+  TRUMBELOX_IMAGE_LOGO = 1,
+  TRUMBELOX_IMAGE_TITLE = 13,
+  TRUMBELOX_IMAGE_TITLE_ANI = 14,
+  TRUMBELOX_IMAGE_MAINMENU_1 = 16,
+  TRUMBELOX_IMAGE_MAINMENU_2 = 17,
+  TRUMBELOX_IMAGE_SETTING = 18,
+  TRUMBELOX_IMAGE_INGAME_MENU = 19,
+  TRUMBELOX_IMAGE_SETTING_RIGHTHAND = 20,
+  TRUMBELOX_IMAGE_SETTING_SOUND_OFF = 21,
+};
+
+// A button is pressed by a tap release: a touch that ended without moving.
+bool TRUMBELOX_TouchIsTapRelease();

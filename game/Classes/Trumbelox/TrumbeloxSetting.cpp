@@ -1,0 +1,107 @@
+// The settings screen, which is also the in-game menu: opened from the main menu it sets the
+// sound and the player hand; opened from a minigame run (the READY screen's menu button) it
+// sets the sound and quits or resumes the run.
+#include "Trumbelox/Trumbelox.h"
+#include "Trumbelox/TrumbeloxLinks.h"
+#include "Trumbelox/TrumbeloxScreens.h"
+#include "Vemo/VemoGraphic.h"
+#include "Vemo/VemoTouch.h"
+
+namespace {
+
+struct ScreenPoint {
+  float x;
+  float y;
+};
+
+// Settings face.
+enum SettingButton {
+  SETTING_BUTTON_NICKNAME,  // a field that takes no input
+  SETTING_BUTTON_SOUND,
+  SETTING_BUTTON_PLAYERHAND,
+  SETTING_BUTTON_BACK,
+  SETTING_BUTTON_COUNT,
+};
+const VemoRect kSettingButtons[SETTING_BUTTON_COUNT] = {
+    {197, 61, 245, 24},    // nickname
+    {286, 84, 145, 45},    // sound
+    {286, 173, 145, 45},   // player hand
+    {360, 250, 106, 56},   // back
+};
+constexpr ScreenPoint kSettingSoundOffMark = {286, 84};
+constexpr ScreenPoint kSettingRightHandMark = {286, 173};
+
+// In-game face.
+enum InGameButton {
+  INGAME_BUTTON_SOUND,
+  INGAME_BUTTON_QUIT,
+  INGAME_BUTTON_RESUME,
+  INGAME_BUTTON_COUNT,
+};
+const VemoRect kInGameButtons[INGAME_BUTTON_COUNT] = {
+    {59, 180, 145, 45},    // sound
+    {295, 97, 106, 106},   // quit the run
+    {360, 250, 106, 56},   // resume
+};
+constexpr ScreenPoint kInGameSoundOffMark = {59, 180};
+
+constexpr int kRightHand = 1;
+
+bool InGameFace() { return TRUMBELOX_STATE_GetOldState() == TRUMBELOX_STATE_MINIGAME; }
+
+void ToggleSound() { TRUMBELOX_DATABASE_OPTION_SOUND_Set(TRUMBELOX_DATABASE_OPTION_SOUND_Get() ? 0 : 1); }
+
+void SettingTouch() {
+  switch (VemoTouch_CheckTouch(SETTING_BUTTON_COUNT, kSettingButtons)) {
+    case SETTING_BUTTON_SOUND: ToggleSound(); break;
+    case SETTING_BUTTON_PLAYERHAND:
+      TRUMBELOX_DATABASE_OPTION_PLAYERHAND_Set(TRUMBELOX_DATABASE_OPTION_PLAYERHAND_Get() == 0 ? 1 : 0);
+      break;
+    case SETTING_BUTTON_BACK: TRUMBELOX_STATE_SetOldState(); break;
+    default: break;
+  }
+}
+
+void InGameTouch() {
+  switch (VemoTouch_CheckTouch(INGAME_BUTTON_COUNT, kInGameButtons)) {
+    case INGAME_BUTTON_SOUND: ToggleSound(); break;
+    case INGAME_BUTTON_QUIT: {
+      if (kTrumbeloxLinks.runFinalize != nullptr) kTrumbeloxLinks.runFinalize();
+      const bool albumRun = kTrumbeloxLinks.albumIsActive != nullptr && kTrumbeloxLinks.albumIsActive();
+      TRUMBELOX_STATE_Set(albumRun ? TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM : TRUMBELOX_STATE_MAINMENU_PLAY);
+      break;
+    }
+    case INGAME_BUTTON_RESUME:
+      if (kTrumbeloxLinks.runResume != nullptr) kTrumbeloxLinks.runResume();
+      TRUMBELOX_STATE_SetOldState();
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void TRUMBELOX_STATE_SETTING_Initialize() {}
+
+void TRUMBELOX_STATE_SETTING_Touch() {
+  if (!TRUMBELOX_TouchIsTapRelease()) return;
+  if (InGameFace()) {
+    InGameTouch();
+  } else {
+    SettingTouch();
+  }
+}
+
+void TRUMBELOX_STATE_SETTING_Draw() {
+  const bool soundOff = TRUMBELOX_DATABASE_OPTION_SOUND_Get() == 0;
+  if (InGameFace()) {
+    VemoGraphic_DrawImageID(TRUMBELOX_IMAGE_INGAME_MENU, 0, 0);
+    if (soundOff) VemoGraphic_DrawImageID(TRUMBELOX_IMAGE_SETTING_SOUND_OFF, kInGameSoundOffMark.x, kInGameSoundOffMark.y);
+    return;
+  }
+  VemoGraphic_DrawImageID(TRUMBELOX_IMAGE_SETTING, 0, 0);
+  if (soundOff) VemoGraphic_DrawImageID(TRUMBELOX_IMAGE_SETTING_SOUND_OFF, kSettingSoundOffMark.x, kSettingSoundOffMark.y);
+  if (TRUMBELOX_DATABASE_OPTION_PLAYERHAND_Get() == kRightHand) {
+    VemoGraphic_DrawImageID(TRUMBELOX_IMAGE_SETTING_RIGHTHAND, kSettingRightHandMark.x, kSettingRightHandMark.y);
+  }
+}

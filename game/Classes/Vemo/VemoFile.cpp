@@ -1,0 +1,122 @@
+#include "Vemo/VemoFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCocos/ZrCCDirectoryManager.h"
+#include "ZrLib/ZrCocos/ZrCCFileManager.h"
+
+namespace {
+
+ZrString DirectoryPath(const char* name) {
+  ZrString path = ZrCCDirectoryManager::WriteablePath();
+  path.Append(name);
+  return path;
+}
+
+bool UsableName(const char* name) { return name != nullptr && name[0] != '\0'; }
+
+// Reads at most capacity bytes (plus one byte more, only to learn that the file is longer);
+// the rest of a long file is skipped in steps so its length is known without holding it.
+bool ReadBounded(const char* path, unsigned char* buffer, unsigned capacity, unsigned* copied, unsigned* length) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return false;
+  *copied = capacity > 0 ? static_cast<unsigned>(std::fread(buffer, 1, capacity, file)) : 0;
+  unsigned long long total = *copied;
+  if (*copied == capacity) {
+    unsigned char skip[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(skip, 1, sizeof skip, file)) > 0) total += got;
+  }
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  *length = total > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<unsigned>(total);
+  return !failed;
+}
+
+void* LoadBundle(const char* name, unsigned capacity, unsigned* size, bool terminate) {
+  if (size != nullptr) *size = 0;
+  if (!UsableName(name)) return nullptr;
+  const ZrString path = ZrCCDirectoryManager::FullPathFromRelativePath(name);
+  void* whole = nullptr;
+  unsigned length = 0;
+  if (!ZrCCFileManager::Load(path.CString(), &whole, false, &length)) {
+    std::free(whole);
+    ZrCCLog::Log("VemoFile: cannot read the package file %s", name);
+    return nullptr;
+  }
+  unsigned kept = length;
+  if (length > capacity) {
+    ZrCCLog::Log("VemoFile: the package file %s has %u bytes; only the first %u are taken", name, length, capacity);
+    kept = capacity;
+  }
+  // One byte more for the text form's terminator (and so a zero-byte load is still a block).
+  auto* out = static_cast<unsigned char*>(std::calloc(static_cast<std::size_t>(kept) + 1, 1));
+  if (out == nullptr) {
+    std::free(whole);
+    ZrCCLog::Log("VemoFile: out of memory for the package file %s", name);
+    return nullptr;
+  }
+  if (kept > 0) std::memcpy(out, whole, kept);
+  std::free(whole);
+  if (terminate) out[kept] = '\0';
+  if (size != nullptr) *size = kept;
+  return out;
+}
+
+}  // namespace
+
+bool VemoFile_IsFileExistAtDirectory(const char* name) {
+  return UsableName(name) && ZrCCFileManager::Exist(DirectoryPath(name).CString());
+}
+
+bool VemoFile_SaveFileAtDirectory(const char* name, const void* data, int size) {
+  if (!UsableName(name) || size < 0) {
+    ZrCCLog::Log("VemoFile: nothing to save (%s, %d bytes)", name != nullptr ? name : "", size);
+    return false;
+  }
+  return ZrCCFileManager::Save(DirectoryPath(name).CString(), data, static_cast<unsigned>(size));
+}
+
+bool VemoFile_DeleteFileAtDirectory(const char* name) {
+  return UsableName(name) && ZrCCFileManager::Remove(DirectoryPath(name).CString());
+}
+
+bool VemoFile_RenameFileAtDirectory(const char* name, const char* newName) {
+  if (!UsableName(name) || !UsableName(newName)) return false;
+  if (std::rename(DirectoryPath(name).CString(), DirectoryPath(newName).CString()) != 0) {
+    ZrCCLog::Log("VemoFile: cannot rename %s to %s", name, newName);
+    return false;
+  }
+  return true;
+}
+
+bool VemoFile_LoadFileAtDirectory(const char* name, void* buffer, unsigned capacity, unsigned* loaded,
+                                  unsigned* fileSize) {
+  if (loaded != nullptr) *loaded = 0;
+  if (fileSize != nullptr) *fileSize = 0;
+  if (!UsableName(name) || (buffer == nullptr && capacity > 0)) return false;
+  const ZrString path = DirectoryPath(name);
+  unsigned copied = 0;
+  unsigned length = 0;
+  if (!ReadBounded(path.CString(), static_cast<unsigned char*>(buffer), capacity, &copied, &length)) {
+    if (copied == 0) return false;
+    ZrCCLog::Log("VemoFile: read error in %s after %u bytes", name, copied);
+  }
+  if (length > capacity) {
+    ZrCCLog::Log("VemoFile: %s has %u bytes; only the first %u are taken", name, length, capacity);
+  }
+  if (loaded != nullptr) *loaded = copied;
+  if (fileSize != nullptr) *fileSize = length;
+  return true;
+}
+
+void* VemoFile_LoadFileAtBundle(const char* name, unsigned capacity, unsigned* size) {
+  return LoadBundle(name, capacity, size, false);
+}
+
+char* VemoFile_LoadFileAtBundleC(const char* name, unsigned capacity, unsigned* size) {
+  return static_cast<char*>(LoadBundle(name, capacity, size, true));
+}
