@@ -1,5 +1,6 @@
 #include "headless_host.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -64,6 +65,8 @@ class Runner {
       e.file = shot.second;
       events.push_back(e);
     }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     if (!options_.trace_file.empty() && !trace_.Open(options_.trace_file)) {
       std::fprintf(stderr, "minigames: cannot write the trace %s\n", options_.trace_file.c_str());
       return kExitUsage;

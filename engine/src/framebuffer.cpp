@@ -21,6 +21,8 @@ std::vector<std::uint8_t> ReadFramebuffer(int width, int height) {
 
 bool WriteFramebufferPNG(const std::string& path, int width, int height) {
   std::vector<std::uint8_t> pixels = ReadFramebuffer(width, height);
+  // What the display shows has no transparency, whatever blending left in the alpha channel.
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   return !pixels.empty() && WritePNG(path, width, height, pixels.data());
 }
 

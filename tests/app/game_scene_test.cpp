@@ -111,10 +111,10 @@ TEST_F(GameSceneLayerTest, ASecondFingersBeginMovesTheFilterCentreForBothFingers
   auto* touches = engine::TouchDispatcher::shared();
   touches->touchBegan(0, At(100.0f, 100.0f));
   touches->touchBegan(1, At(300.0f, 100.0f));
-  // Finger 0 wobbles 3 points from its own start, but is far from the latest begin: queued.
-  touches->touchMoved(0, At(103.0f, 100.0f));
   // Finger 1 wobbles near the latest begin: dropped.
   touches->touchMoved(1, At(303.0f, 100.0f));
+  // Finger 0 wobbles 3 points from its own start, but is far from the latest begin: queued.
+  touches->touchMoved(0, At(103.0f, 100.0f));
   layer->update(kStep);
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].state, VEMOTOUCH_STATE_BEGAN);

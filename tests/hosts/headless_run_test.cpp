@@ -19,7 +19,7 @@ extern char** environ;
 
 namespace {
 
-struct Run {
+struct RunResult {
   int status = -1;
   std::string err;
 };
@@ -44,7 +44,7 @@ class HeadlessRun : public ::testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + root + "'").c_str()); }
 
-  Run Start(std::vector<std::string> args) {
+  RunResult Start(std::vector<std::string> args) {
     args.insert(args.begin(), MINIGAMES_BINARY);
     const std::string err_file = root + "/stderr.txt";
     posix_spawn_file_actions_t actions;
@@ -55,7 +55,7 @@ class HeadlessRun : public ::testing::Test {
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    Run run;
+    RunResult run;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
       int status = 0;
       waitpid(pid, &status, 0);
@@ -77,7 +77,7 @@ TEST_F(HeadlessRun, AScriptedRunWritesItsShotsAndTrace) {
                              "/a.png\n40 quit\n");
   auto args = Common();
   args.insert(args.end(), {"--script", root + "/s.txt", "--trace", root + "/t.jsonl", "--shot", "5:" + root + "/b.png"});
-  const Run run = Start(args);
+  const RunResult run = Start(args);
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* shot : {"/a.png", "/b.png"}) {
     engine::Image image;
@@ -106,7 +106,7 @@ TEST_F(HeadlessRun, TheSameSeedAndScriptGiveTheSameRun) {
     std::system(("rm -rf '" + data + "' && mkdir '" + data + "'").c_str());
     auto args = Common();
     args.insert(args.end(), {"--script", root + "/s.txt", "--trace", root + "/t.jsonl"});
-    const Run run = Start(args);
+    const RunResult run = Start(args);
     ASSERT_EQ(run.status, 0) << run.err;
     traces[i] = Slurp(root + "/t.jsonl");
     shots[i] = Slurp(root + "/shot.png");
@@ -119,7 +119,7 @@ TEST_F(HeadlessRun, TheSameSeedAndScriptGiveTheSameRun) {
 TEST_F(HeadlessRun, AClockOfExactStepsStopsAfterTheGivenFrames) {
   auto args = Common();
   args.insert(args.end(), {"--frames", "60", "--trace", root + "/t.jsonl"});
-  const Run run = Start(args);
+  const RunResult run = Start(args);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string trace = Slurp(root + "/t.jsonl");
   ASSERT_FALSE(trace.empty());
@@ -144,7 +144,7 @@ TEST_P(HeadlessBadInput, StopsBeforeItStartsWithExitCodeTwoAndSaysWhy) {
     if (a == "ASSETS") a = MINIGAMES_ASSET_DIR;
     args.push_back(a);
   }
-  const Run run = Start(args);
+  const RunResult run = Start(args);
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
 }

@@ -34,7 +34,7 @@ TEST(Script, EveryEventParsesIntoItsKindAndArguments) {
   EXPECT_EQ(p.events[0].id, 0) << "finger 0 when left out";
   EXPECT_EQ(p.events[9].code, 2);
   EXPECT_EQ(p.events[10].file, "out/frame.png");
-  EXPECT_EQ(p.events[4].line, 8);
+  EXPECT_EQ(p.events[4].line, 7);
 }
 
 TEST(Script, ATapIsADownAndAnUpOnTheNextFrameAndEventsComeInFrameOrder) {

@@ -9,7 +9,8 @@ namespace engine {
 
 // The current framebuffer's pixels as RGBA rows from the top; empty when the size is not positive.
 std::vector<std::uint8_t> ReadFramebuffer(int width, int height);
-// Reads the framebuffer and writes it as a PNG file; false on failure.
+// Reads the framebuffer and writes it as an opaque PNG file (as the display shows it); false
+// on failure.
 bool WriteFramebufferPNG(const std::string& path, int width, int height);
 
 }  // namespace engine

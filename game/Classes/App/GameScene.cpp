@@ -76,12 +76,14 @@ void GameSceneLayer::Queue(unsigned type, ZrTemplatePoint2D<float> point) {
 bool GameSceneLayer::ZrEventTouch_Begin(int id, ZrTemplatePoint2D<float> point) {
   Queue(TAG_Event_Touch_Data::kBegin, point);
   lastTouchBegin_ = point;
+  dragLeftCircle_ = false;
   return true;
 }
 
 void GameSceneLayer::ZrEventTouch_Move(int id, ZrTemplatePoint2D<float> point) {
   // A finger that wobbles where it went down is still a tap.
-  if (Distance(point, lastTouchBegin_) <= kMoveFilterRadius) return;
+  if (!dragLeftCircle_ && Distance(point, lastTouchBegin_) <= kMoveFilterRadius) return;
+  dragLeftCircle_ = true;
   Queue(TAG_Event_Touch_Data::kMove, point);
 }
 

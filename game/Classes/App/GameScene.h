@@ -68,4 +68,7 @@ class GameSceneLayer : public ZrCCLayer {
   engine::LabelTTF* versionLabel_ = nullptr;
   ZrTemplateList<TAG_Event_Touch_Data>* touchQueue_ = nullptr;
   ZrTemplatePoint2D<float> lastTouchBegin_;
+  // Set once a drag has left the circle around the last begin: from then on every move of it
+  // is queued, even one that comes back near the start.
+  bool dragLeftCircle_ = false;
 };
