@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,6 +86,11 @@ TEST_F(HeadlessRun, AScriptedRunWritesItsShotsAndTrace) {
     EXPECT_EQ(image.width(), 480);
     EXPECT_EQ(image.height(), 320);
     EXPECT_EQ(image.pixels()[3], 255) << "the finished picture is opaque";
+    // The logo screen is drawn, not a cleared frame: many colours.
+    std::set<std::uint32_t> colours;
+    for (size_t i = 0; i + 3 < image.pixels().size(); i += 4)
+      colours.insert(image.pixels()[i] << 16 | image.pixels()[i + 1] << 8 | image.pixels()[i + 2]);
+    EXPECT_GT(colours.size(), 50u) << shot;
   }
   std::istringstream trace(Slurp(root + "/t.jsonl"));
   std::string line, last;

@@ -1,0 +1,127 @@
+// The application frame's lifecycle: the first renderer start launches the game once, a
+// re-created GL context only restores the engine's GL resources, and each trip to the
+// background stops the frames, pauses the music, drops the game's textures and saves the
+// advertising state; coming back undoes it, and images reload on their next draw.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "App/NativeEntry.h"
+#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "engine/application.h"
+#include "engine/audio_engine.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/gl_view.h"
+#include "engine/notification.h"
+#include "gl_test_context.h"
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+// Counts what the lifecycle asks of the music.
+class CountingAudio final : public engine::AudioEngine {
+ public:
+  int pauses = 0;
+  int resumes = 0;
+  void preloadEffect(const std::string&) override {}
+  Handle playEffect(const std::string&, bool) override { return ++handle_; }
+  void stopEffect(Handle) override {}
+  void pauseEffect(Handle) override {}
+  void resumeEffect(Handle) override {}
+  void stopAllEffects() override {}
+  void pauseAllEffects() override {}
+  void resumeAllEffects() override {}
+  void unloadEffect(const std::string&) override {}
+  void setEffectsVolume(float) override {}
+  float getEffectsVolume() const override { return 1.0f; }
+  bool isEffectPlaying(Handle) const override { return false; }
+  void playBackgroundMusic(const std::string&, bool) override {}
+  void stopBackgroundMusic(bool) override {}
+  void pauseBackgroundMusic() override { ++pauses; }
+  void resumeBackgroundMusic() override { ++resumes; }
+  bool isBackgroundMusicPlaying() const override { return false; }
+  void setBackgroundMusicVolume(float) override {}
+  float getBackgroundMusicVolume() const override { return 1.0f; }
+
+ private:
+  Handle handle_ = 0;
+};
+
+int Textures() { return ZrProtocolSharedObject<ZrCCTexture2DManager>::SharedObject()->Count(); }
+
+TEST(Lifecycle, StartReloadAndTripsToTheBackground) {
+  gltest::GlTestContext& gl = gltest::GlTestContext::Shared();
+  ASSERT_TRUE(gl.ok()) << gl.error();
+  char dir[] = "/tmp/minigames-lifecycle-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string data = std::string(dir) + "/";
+  engine::FileUtils::shared()->setPackageDirectory(MINIGAMES_ASSET_DIR);
+  engine::FileUtils::shared()->setWritablePath(data);
+  auto audio = std::make_unique<CountingAudio>();
+  CountingAudio* music = audio.get();
+  engine::AudioEngine::setShared(std::move(audio));
+  engine::Director* director = engine::Director::shared();
+
+  // First start: the application launches and runs the one scene on the design screen. (The
+  // test context gave the director its view; the renderer's first start is before that.)
+  director->setOpenGLView(nullptr);
+  ASSERT_EQ(engine::Application::shared(), nullptr);
+  MinigameRenderer_nativeInit(gltest::kFrameWidth, gltest::kFrameHeight);
+  engine::Application* application = engine::Application::shared();
+  ASSERT_NE(application, nullptr);
+  engine::Scene* scene = director->getRunningScene();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
+  EXPECT_FLOAT_EQ(engine::GLView::shared()->getDesignResolutionSize().width, 480.0f);
+  EXPECT_FLOAT_EQ(engine::GLView::shared()->getDesignResolutionSize().height, 320.0f);
+
+  // Going to the background before any image was drawn leaves an empty registry.
+  EXPECT_EQ(Textures(), 0);
+  application->applicationDidEnterBackground();
+  EXPECT_EQ(Textures(), 0);
+  EXPECT_FALSE(director->isAnimating());
+  application->applicationWillEnterForeground();
+
+  // A re-created GL context takes the reload path: no second application, same scene.
+  const unsigned posted = engine::NotificationCenter::shared()->postedCount(kEventComeToForeground);
+  MinigameRenderer_nativeInit(gltest::kFrameWidth, gltest::kFrameHeight);
+  EXPECT_EQ(engine::Application::shared(), application);
+  EXPECT_EQ(director->getRunningScene(), scene);
+  EXPECT_EQ(engine::NotificationCenter::shared()->postedCount(kEventComeToForeground), posted + 1);
+
+  // Frames draw the logo: its image is loaded on first draw.
+  for (int i = 0; i < 30; ++i) director->mainLoop(kStep);
+  EXPECT_GT(Textures(), 0);
+
+  // Each pair of trips pauses and resumes the music once and saves the advertising state.
+  const int pauses = music->pauses;
+  const int resumes = music->resumes;
+  const std::string adState = data + "dsq.dat";
+  for (int trip = 0; trip < 3; ++trip) {
+    std::remove(adState.c_str());
+    application->applicationDidEnterBackground();
+    EXPECT_EQ(Textures(), 0) << "the game's textures go with the trip";
+    EXPECT_FALSE(director->mainLoop(kStep)) << "no frames in the background";
+    struct stat st {};
+    EXPECT_EQ(::stat(adState.c_str(), &st), 0) << "the advertising state is saved";
+    application->applicationWillEnterForeground();
+    EXPECT_TRUE(director->mainLoop(kStep));
+    EXPECT_GT(Textures(), 0) << "images reload on their next draw";
+  }
+  EXPECT_EQ(music->pauses, pauses + 3);
+  EXPECT_EQ(music->resumes, resumes + 3);
+
+  // The design screen stays 480 x 320 on a 16:9 screen, stretched rather than letter-boxed.
+  engine::GLView::shared()->setFrameSize(1920.0f, 1080.0f);
+  EXPECT_FLOAT_EQ(engine::GLView::shared()->getScaleX(), 4.0f);
+  EXPECT_FLOAT_EQ(engine::GLView::shared()->getScaleY(), 3.375f);
+  engine::GLView::shared()->setFrameSize(gltest::kFrameWidth, gltest::kFrameHeight);
+  std::system(("rm -rf '" + std::string(dir) + "'").c_str());
+}
+
+}  // namespace
