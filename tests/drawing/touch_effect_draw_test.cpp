@@ -45,6 +45,7 @@ struct EffectFrameCase {
   double time;  // seconds since the effect was added
   int frame;
 };
+void PrintTo(const EffectFrameCase& c, std::ostream* out) { *out << c.time << " s: frame " << c.frame; }
 
 class EffectFrameTest : public TouchEffectDrawTest, public ::testing::WithParamInterface<EffectFrameCase> {};
 

@@ -118,7 +118,8 @@ TEST_F(VemoStringTest, TheBufferDrawsWhatItHolds) {
 
 struct BadDataCase {
   const char* name;
-  std::vector<std::uint8_t> bytes;  // empty: no file
+  bool exists;
+  std::vector<std::uint8_t> bytes;
 };
 void PrintTo(const BadDataCase& c, std::ostream* out) { *out << c.name; }
 
@@ -138,7 +139,7 @@ class BadTextDataTest : public DrawingTest, public ::testing::WithParamInterface
 TEST_P(BadTextDataTest, IsReportedOnceAndTextDrawsNothing) {
   const BadDataCase& c = GetParam();
   ctx->RemoveFile(kVemoStringDataFile);
-  if (!c.bytes.empty()) {
+  if (c.exists) {
     ASSERT_TRUE(ctx->WriteFile(kVemoStringDataFile, c.bytes));
   }
   VemoString_Initialize();
@@ -155,10 +156,11 @@ std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t keep)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadTextDataTest,
-    ::testing::Values(BadDataCase{"Missing", {}},
-                      BadDataCase{"HeaderCut", Cut(TextData(kGlyphCount), 3)},
-                      BadDataCase{"LastRecordCut", Cut(TextData(kGlyphCount), TextData(kGlyphCount).size() - 4)},
-                      BadDataCase{"MoreRecordsClaimedThanPresent", TextData(kGlyphCount + 5)}),
+    ::testing::Values(BadDataCase{"Missing", false, {}},
+                      BadDataCase{"Empty", true, {}},
+                      BadDataCase{"HeaderCut", true, Cut(TextData(kGlyphCount), 3)},
+                      BadDataCase{"LastRecordCut", true, Cut(TextData(kGlyphCount), TextData(kGlyphCount).size() - 4)},
+                      BadDataCase{"MoreRecordsClaimedThanPresent", true, TextData(kGlyphCount + 5)}),
     [](const ::testing::TestParamInfo<BadDataCase>& info) { return std::string(info.param.name); });
 
 // Numbers from a digit strip of 14 x 19 digits.

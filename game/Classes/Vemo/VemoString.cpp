@@ -3,15 +3,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Vemo/VemoFile.h"
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoStringLayout.h"
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
-#include "ZrLib/ZrCocos/ZrCCDirectoryManager.h"
-#include "ZrLib/ZrCocos/ZrCCFileManager.h"
 
 namespace {
 
 constexpr int kBufferMaxLength = kVemoStringBufferBytes - 1;  // room for the NUL
+// The font's 95 glyph records take about a kilobyte; anything past this is not text data.
+constexpr unsigned kDataMaxBytes = 64 * 1024;
 
 // The text data, whole, as read from the package; null until loaded (or when unusable).
 void* g_data = nullptr;
@@ -31,15 +31,9 @@ void DrawClips(int imageId, const std::vector<VemoStringClip>& clips) {
 
 void VemoString_Initialize() {
   VemoString_Finalize();
-  const ZrString path = ZrCCDirectoryManager::FullPathFromRelativePath(kVemoStringDataFile);
-  void* data = nullptr;
   unsigned size = 0;
-  const bool read = ZrCCFileManager::Load(path.CString(), &data, false, &size);
-  if (!read || size == 0) {
-    ZrCCLog::Log("VemoString cannot read %s: text will not be drawn", kVemoStringDataFile);
-    std::free(data);
-    return;
-  }
+  void* data = VemoFile_LoadFileAtBundle(kVemoStringDataFile, kDataMaxBytes, &size);
+  if (data == nullptr) return;  // the file layer has said why
   // The check logs the fault it finds; unusable data is dropped so nothing reads it.
   if (!VemoString_DATA_Check(data, static_cast<int>(size))) {
     std::free(data);
