@@ -1,8 +1,12 @@
 #include "game_link.h"
 
+#include <memory>
+
 #include "App/NativeEntry.h"
 #include "ZrLib/ZrCocos/System/ZrCCSystemNative.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
+#include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMobAndroid.h"
+#include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMobProvider.h"
 #include "ZrLib/ZrCommon/ZrRandom.h"
 #include "engine/log.h"
 #include "options.h"
@@ -12,6 +16,12 @@ namespace host {
 void StartGame(int width_pixels, int height_pixels, const Options& options) {
   // Runs with the same seed and script are identical.
   if (options.has_seed) ZrRandom::SeedOverride_Set(options.seed);
+  // Headless runs take their advertising answers from the script; the window shows none
+  // unless asked for the sample.
+  if (options.headless)
+    ZrAdMobAndroid::Provider_Set(std::make_unique<ZrAdMobScriptProvider>());
+  else if (options.ads == "demo")
+    ZrAdMobAndroid::Provider_Set(std::make_unique<ZrAdMobDemoProvider>());
   MinigameRenderer_nativeInit(width_pixels, height_pixels);
 }
 

@@ -9,10 +9,15 @@
 #include "Vemo/VemoTouch.h"
 #include "ZrLib/ZrCocos/System/ZrCCSystem.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
+#include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMobAndroid.h"
 #include "ZrLib/ZrCommon/ZrString.h"
 #include "engine/label.h"
 
 namespace {
+
+// The queued event types, as an advertisement on screen sees them.
+constexpr ZrAdMobTouchPhase kAdTouchPhases[] = {ZrAdMobTouchPhase::Begin, ZrAdMobTouchPhase::Move,
+                                                ZrAdMobTouchPhase::End, ZrAdMobTouchPhase::Cancel};
 
 // The caption's red, in 8-bit components.
 constexpr engine::Color3B kCaptionColor{200, 0, 0};
@@ -98,10 +103,16 @@ void GameSceneLayer::ZrEventTouch_Cancel(int id, ZrTemplatePoint2D<float> point)
 void GameSceneLayer::ZrEventUpdate(float dt) {
   // Every event queued since the last frame is handled now, in arrival order, each seen by
   // the front end right after its own change of the touch state.
+  // An advertisement on screen pauses the game under it and takes the touches it covers.
+  const bool adCovers = ZrAdMobAndroid::Provider_Process(dt);
   touchQueue_->Lock();
   while (touchQueue_->Count() > 0) {
     auto* node = touchQueue_->First();
     const TAG_Event_Touch_Data event = *node->data;
+    if (ZrAdMobAndroid::Provider_Touch(kAdTouchPhases[event.type], event.point)) {
+      touchQueue_->DeleteNode(node);
+      continue;
+    }
     switch (event.type) {
       case TAG_Event_Touch_Data::kBegin: VemoTouch_Begin(event.point); break;
       case TAG_Event_Touch_Data::kMove: VemoTouch_Moved(event.point); break;
@@ -112,13 +123,14 @@ void GameSceneLayer::ZrEventUpdate(float dt) {
     touchQueue_->DeleteNode(node);
   }
   touchQueue_->Unlock();
-  TRUMBELOX_Process(dt);
+  if (!adCovers) TRUMBELOX_Process(dt);
   VemoTouch_Ani_Process();
 }
 
 void GameSceneLayer::ZrEventDraw() {
   TRUMBELOX_Draw();
   VemoTouch_Ani_Draw();
+  ZrAdMobAndroid::Provider_Draw();
 }
 
 void GameSceneLayer::ZrEventHardButton_Back_Clicked() {
