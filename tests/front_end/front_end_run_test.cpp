@@ -150,6 +150,17 @@ TEST_F(FrontEndRun, StoreButtonsOpenTheirPagesAndTheMenuStays) {
   EXPECT_EQ(trace.back().fe, 4);
 }
 
+TEST_F(FrontEndRun, TheMainMenuShowsALoadedInterstitialAndTheTitleDoesNot) {
+  const RunResult run = Play("190 ad 2\n230 tap 240 160\n260 quit\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<TraceLine> trace = Trace();
+  const TraceLine* shown =
+      FirstLine(trace, [](const TraceLine& l) { return l.raw.find("Admob Show") != std::string::npos; });
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->frame, 231) << "shown on the main menu's first frame";
+  EXPECT_EQ(shown->fe, 4);
+}
+
 // The back key asks in every state; "no" goes on where the game was, with the clock stopped
 // while the question was open; "yes" ends the game.
 TEST_F(FrontEndRun, TheBackKeyAsksBeforeLeavingInEveryState) {

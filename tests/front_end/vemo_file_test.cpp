@@ -23,7 +23,9 @@ class VemoFileTest : public ::testing::Test {
     engine::FileUtils::shared()->setWritablePath(root + "/");
   }
   void TearDown() override { std::system(("rm -rf '" + root + "'").c_str()); }
-  void Write(const char* name, const std::string& bytes) { std::ofstream(root + "/" + name, std::ios::binary) << bytes; }
+  void Write(const char* name, const std::string& bytes) {
+    std::ofstream(root + "/" + name, std::ios::binary) << bytes;
+  }
   std::string root;
 };
 

@@ -92,8 +92,9 @@ int TRUMBELOX_DATABASE_Load(std::uint8_t buffer[kTrumbeloxSaveRecordBytes], unsi
 // The record in memory.
 const TrumbeloxSaveRecord* TRUMBELOX_DATABASE_Get();
 
-// Sound: on stops nothing and plays the main-menu music unless the settings were opened from a
-// minigame run; off silences first (the READY count below the in-game menu, else the music).
+// Sound, 1 on or 0 off, saved. Switching on plays the main-menu music unless the settings were
+// opened from a minigame run; switching off first silences what sounds (the READY count below
+// the in-game menu, else the music), since stops are ignored once the option is off.
 int TRUMBELOX_DATABASE_OPTION_SOUND_Get();
 void TRUMBELOX_DATABASE_OPTION_SOUND_Set(int on);
 // The board side of the one-player game: 0 or 1.

@@ -138,7 +138,8 @@ void TRUMBELOX_STATE_DEBUG_GAMESELECT_Touch() {
 
 void TRUMBELOX_STATE_DEBUG_GAMESELECT_Draw() {
   const trumbelox* record = TRUMBELOX_Get();
-  const int selected = record->debugSelection >= 0 && record->debugSelection < kDebugRowCount ? record->debugSelection : 0;
+  const int selection = record->debugSelection;
+  const int selected = selection >= 0 && selection < kDebugRowCount ? selection : 0;
   VemoString_BUFFER_Reset();
   VemoString_BUFFER_Add(kDebugHeader);
   VemoString_BUFFER_Add(kDebugRows[selected]);

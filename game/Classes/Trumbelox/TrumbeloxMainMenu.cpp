@@ -53,7 +53,9 @@ void TRUMBELOX_STATE_MAINMENU_Touch() {
     case MAINMENU_BUTTON_ONE_PLAYER: ChoosePlayMode(kTrumbeloxPlayModeOnePlayer); break;
     case MAINMENU_BUTTON_TWO_PLAYERS: ChoosePlayMode(kTrumbeloxPlayModeTwoPlayers); break;
     case MAINMENU_BUTTON_SETTINGS: TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_SETTING); break;
-    case MAINMENU_BUTTON_PUBLISHER_PAGE: ZrCCOpenAppStore::SharedObject()->OpenPublisherPage(kStorePublisherName); break;
+    case MAINMENU_BUTTON_PUBLISHER_PAGE:
+      ZrCCOpenAppStore::SharedObject()->OpenPublisherPage(kStorePublisherName);
+      break;
     case MAINMENU_BUTTON_APP_PAGE: ZrCCOpenAppStore::SharedObject()->OpenAppPage(kStoreAppIdentifier); break;
     default: break;
   }

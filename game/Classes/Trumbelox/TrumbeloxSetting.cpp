@@ -47,6 +47,8 @@ constexpr ScreenPoint kInGameSoundOffMark = {59, 180};
 
 constexpr int kRightHand = 1;
 
+void DrawMark(int image, ScreenPoint at) { VemoGraphic_DrawImageID(image, at.x, at.y); }
+
 bool InGameFace() { return TRUMBELOX_STATE_GetOldState() == TRUMBELOX_STATE_MINIGAME; }
 
 void ToggleSound() { TRUMBELOX_DATABASE_OPTION_SOUND_Set(TRUMBELOX_DATABASE_OPTION_SOUND_Get() ? 0 : 1); }
@@ -96,12 +98,12 @@ void TRUMBELOX_STATE_SETTING_Draw() {
   const bool soundOff = TRUMBELOX_DATABASE_OPTION_SOUND_Get() == 0;
   if (InGameFace()) {
     VemoGraphic_DrawImageID(TRUMBELOX_IMAGE_INGAME_MENU, 0, 0);
-    if (soundOff) VemoGraphic_DrawImageID(TRUMBELOX_IMAGE_SETTING_SOUND_OFF, kInGameSoundOffMark.x, kInGameSoundOffMark.y);
+    if (soundOff) DrawMark(TRUMBELOX_IMAGE_SETTING_SOUND_OFF, kInGameSoundOffMark);
     return;
   }
   VemoGraphic_DrawImageID(TRUMBELOX_IMAGE_SETTING, 0, 0);
-  if (soundOff) VemoGraphic_DrawImageID(TRUMBELOX_IMAGE_SETTING_SOUND_OFF, kSettingSoundOffMark.x, kSettingSoundOffMark.y);
+  if (soundOff) DrawMark(TRUMBELOX_IMAGE_SETTING_SOUND_OFF, kSettingSoundOffMark);
   if (TRUMBELOX_DATABASE_OPTION_PLAYERHAND_Get() == kRightHand) {
-    VemoGraphic_DrawImageID(TRUMBELOX_IMAGE_SETTING_RIGHTHAND, kSettingRightHandMark.x, kSettingRightHandMark.y);
+    DrawMark(TRUMBELOX_IMAGE_SETTING_RIGHTHAND, kSettingRightHandMark);
   }
 }

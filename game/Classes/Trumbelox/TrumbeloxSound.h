@@ -50,13 +50,13 @@ void GAME_SOUND_Stop(int index);
 // Stops the background music.
 void GAME_SOUND_StopLoopingSound();
 
-// What the trace shows. The indices started since the front end's previous update finished,
-// in order, and the index of the music playing (kGameSoundNoMusic for none). Reading changes
-// nothing.
+// What the trace shows, read without changing anything: the indices started during the last
+// frame (its touches and its front-end update, in order; music counts when it starts, not when
+// it is asked for again while playing), and the index of the music playing, or
+// kGameSoundNoMusic.
 const std::vector<int>& GAME_SOUND_TRACE_Started();
 int GAME_SOUND_TRACE_CurrentMusic();
-// Called by the front end at the end of each update: the next start (or the next update)
-// begins a fresh list, so the list read after a frame holds that frame's starts.
+// The front end's update ends the frame's list (it stays readable); the next start, or the next
+// update, begins a fresh one.
 void GAME_SOUND_TRACE_CloseFrame();
-// Called at the start of each front-end update: clears a closed list.
 void GAME_SOUND_TRACE_OpenFrame();
