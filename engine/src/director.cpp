@@ -13,8 +13,8 @@
 namespace engine {
 
 Director* Director::shared() {
-  static Director director;
-  return &director;
+  static Director* director = new Director();  // lives as long as the process
+  return director;
 }
 
 void Director::setOpenGLView(GLView* view) {

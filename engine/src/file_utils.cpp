@@ -8,8 +8,8 @@
 namespace engine {
 
 FileUtils* FileUtils::shared() {
-  static FileUtils utils;
-  return &utils;
+  static FileUtils* utils = new FileUtils();  // lives as long as the process
+  return utils;
 }
 
 void FileUtils::setPackageDirectory(const std::string& dir) {

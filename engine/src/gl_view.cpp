@@ -7,8 +7,8 @@
 namespace engine {
 
 GLView* GLView::shared() {
-  static GLView view;
-  return &view;
+  static GLView* view = new GLView();  // lives as long as the process
+  return view;
 }
 
 void GLView::setFrameSize(float width, float height) { frame_ = {width, height}; }

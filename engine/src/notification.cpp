@@ -5,8 +5,8 @@
 namespace engine {
 
 NotificationCenter* NotificationCenter::shared() {
-  static NotificationCenter center;
-  return &center;
+  static NotificationCenter* center = new NotificationCenter();  // lives as long as the process
+  return center;
 }
 
 void NotificationCenter::addObserver(const void* owner, const std::string& name, Callback callback) {

@@ -12,8 +12,8 @@ constexpr double kIntervalSlackSeconds = 1e-4;
 }  // namespace
 
 Scheduler* Scheduler::shared() {
-  static Scheduler scheduler;
-  return &scheduler;
+  static Scheduler* scheduler = new Scheduler();  // lives as long as the process
+  return scheduler;
 }
 
 void Scheduler::scheduleUpdate(Node* node, float interval) {

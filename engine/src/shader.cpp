@@ -117,8 +117,8 @@ void GLProgram::setUniformsForBuiltins() {
 }
 
 ShaderCache* ShaderCache::shared() {
-  static ShaderCache cache;
-  return &cache;
+  static ShaderCache* cache = new ShaderCache();  // lives as long as the process
+  return cache;
 }
 
 void ShaderCache::loadDefaultShaders() {

@@ -5,8 +5,8 @@
 namespace engine {
 
 TouchDispatcher* TouchDispatcher::shared() {
-  static TouchDispatcher dispatcher;
-  return &dispatcher;
+  static TouchDispatcher* dispatcher = new TouchDispatcher();  // lives as long as the process
+  return dispatcher;
 }
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallows) {
@@ -64,8 +64,8 @@ void TouchDispatcher::touchEnded(int id, Vec2 location) { route(id, location, Ph
 void TouchDispatcher::touchCancelled(int id, Vec2 location) { route(id, location, Phase::kCancelled); }
 
 KeypadDispatcher* KeypadDispatcher::shared() {
-  static KeypadDispatcher dispatcher;
-  return &dispatcher;
+  static KeypadDispatcher* dispatcher = new KeypadDispatcher();  // lives as long as the process
+  return dispatcher;
 }
 
 void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {

@@ -11,6 +11,7 @@
 #include "App/GameScene.h"
 #include "Vemo/VemoTouch.h"
 #include "engine/file_utils.h"
+#include "engine/ref.h"
 #include "engine/touch.h"
 
 namespace {
@@ -48,6 +49,7 @@ class GameSceneLayerTest : public ::testing::Test {
   }
   void TearDown() override {
     layer->release();
+    engine::DrainAutoreleasePool();  // the frames' pool: what the screens made and let go
     g_seen = nullptr;
   }
   // Screen points (origin top left) to the engine's (origin bottom left).

@@ -112,6 +112,9 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
     return nullptr;
   }
   SDL_GL_MakeCurrent(impl.window, impl.context);
+  // One more hold on the GL library than the window's own, so that destroying the window
+  // leaves the driver loaded until the process ends.
+  SDL_GL_LoadLibrary(nullptr);
   window->vsync_ = config.vsync && !config.headless && SDL_GL_SetSwapInterval(1) == 0;
   if (config.headless) SDL_GL_SetSwapInterval(0);
   impl.UpdateFrameSize();
@@ -123,7 +126,8 @@ Window::~Window() {
   if (!impl_) return;
   if (impl_->context != nullptr) SDL_GL_DeleteContext(impl_->context);
   if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // SDL's video stays up, and with it the GL driver, until the process ends: unloading the
+  // driver at exit gains nothing and drops the driver's own bookkeeping from under it.
 }
 
 PumpResult Window::PumpEvents() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <random>
+#include <string>
 
 #include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCocos/System/ZrCCSystem.h"
@@ -68,7 +69,8 @@ ZrString ZrCCDesktopBridge::DeviceID_InDirectory(const char* directory) {
     void* kept = nullptr;
     unsigned length = 0;
     ZrCCFileManager::Load(path.CString(), &kept, false, &length);
-    ZrString id(static_cast<const char*>(kept), 0, static_cast<int>(length));
+    // The file's bytes are not a terminated text: take exactly what it holds.
+    ZrString id(kept != nullptr ? std::string(static_cast<const char*>(kept), length) : std::string());
     const bool wellFormed = IsWellFormedID(static_cast<const char*>(kept), length);
     std::free(kept);
     if (wellFormed) return id;

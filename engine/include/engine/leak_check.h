@@ -1,0 +1,11 @@
+// Leak checking for sanitizer builds: the check runs at the end of main, while the process's
+// own state (the game's singletons, the GL context) is still in place. At exit the system's GL
+// driver unloads itself and would leave its own bookkeeping looking lost.
+#pragma once
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+inline void CheckLeaksNow() { __lsan_do_leak_check(); }
+#else
+inline void CheckLeaksNow() {}
+#endif
