@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "benchmark.h"
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/framebuffer.h"
@@ -35,6 +36,11 @@ bool ReadFile(const std::string& path, std::string* text) {
   return !in.bad();
 }
 
+bool CanWrite(const std::string& path) {
+  std::ofstream out(path, std::ios::app);
+  return static_cast<bool>(out);
+}
+
 // Script coordinates have the origin at the top left; the engine's at the bottom left.
 engine::Vec2 EnginePoint(const ScriptEvent& e) { return {e.x, kFrameHeight - e.y}; }
 
@@ -44,19 +50,29 @@ class Runner {
 
   int Run() {
     std::vector<ScriptEvent> events;
+    const bool benchmark = !options_.benchmark_file.empty();
+    std::string script_name = options_.script_file;
+    std::string text;
     if (!options_.script_file.empty()) {
-      std::string text;
       if (!ReadFile(options_.script_file, &text)) {
         std::fprintf(stderr, "minigames: cannot read the script %s\n", options_.script_file.c_str());
         return kExitUsage;
       }
+    } else if (benchmark) {
+      script_name = BenchmarkSessionName();
+      text = BenchmarkSessionScript();
+    }
+    if (!script_name.empty()) {
       ScriptParse parsed = ParseScript(text);
       if (!parsed.ok) {
-        std::fprintf(stderr, "minigames: %s:%d: %s\n", options_.script_file.c_str(), parsed.line,
-                     parsed.error.c_str());
+        std::fprintf(stderr, "minigames: %s:%d: %s\n", script_name.c_str(), parsed.line, parsed.error.c_str());
         return kExitUsage;
       }
       events = std::move(parsed.events);
+    }
+    if (benchmark && !CanWrite(options_.benchmark_file)) {
+      std::fprintf(stderr, "minigames: cannot write the benchmark figures %s\n", options_.benchmark_file.c_str());
+      return kExitUsage;
     }
     for (const auto& shot : options_.shots) {
       ScriptEvent e;
@@ -91,6 +107,7 @@ class Runner {
     engine::Director* director = engine::Director::shared();
     size_t next = 0;
     for (long long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+      if (benchmark) bench_.BeginFrame();
       std::vector<const ScriptEvent*> shots;
       bool quit = false;
       for (; next < events.size() && events[next].frame <= frame; ++next) {
@@ -105,7 +122,10 @@ class Runner {
           Deliver(e);
       }
       if (quit) break;
-      director->mainLoop(kStepSeconds);
+      if (benchmark)
+        bench_.StepFrame(director, kStepSeconds);
+      else
+        director->mainLoop(kStepSeconds);
       for (const ScriptEvent* shot : shots) {
         if (!engine::WriteFramebufferPNG(shot->file, kFrameWidth, kFrameHeight)) {
           std::fprintf(stderr, "minigames: cannot write the shot %s\n", shot->file.c_str());
@@ -117,6 +137,10 @@ class Runner {
       if (director->isEndRequested()) break;
     }
     engine::sdl::ShutdownAudio();
+    if (benchmark && !bench_.Report(options_.benchmark_file, script_name)) {
+      std::fprintf(stderr, "minigames: cannot write the benchmark figures %s\n", options_.benchmark_file.c_str());
+      status_ = kExitFailure;
+    }
     return status_;
   }
 
@@ -156,6 +180,7 @@ class Runner {
 
   const Options& options_;
   TraceWriter trace_;
+  FrameBenchmark bench_;
   bool in_background_ = false;
   int status_ = 0;
 };

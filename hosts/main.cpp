@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "Vemo/VemoGraphic.h"
+#include "benchmark.h"
 #include "headless_host.h"
 #include "options.h"
 #include "setup.h"
@@ -30,9 +32,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::string error;
-  if (!host::PrepareDirectories(options, &error)) {
+  if (!options.benchmark_file.empty() && !host::PrepareBenchmarkOptions(&options, &error)) {
     std::fprintf(stderr, "minigames: %s\n", error.c_str());
     return kExitUsage;
   }
-  return options.headless ? host::RunHeadless(options) : host::RunWindow(options);
+  if (!host::PrepareDirectories(options, &error)) {
+    std::fprintf(stderr, "minigames: %s\n", error.c_str());
+    host::RemoveBenchmarkDataDir(options);
+    return kExitUsage;
+  }
+  // Pictures decode in the background from the start, so no screen's first frame waits for them.
+  VemoGraphic_PrefetchImages();
+  const int status = options.headless ? host::RunHeadless(options) : host::RunWindow(options);
+  host::RemoveBenchmarkDataDir(options);
+  return status;
 }

@@ -21,7 +21,7 @@ bool ParseInteger(const std::string& text, long long min, long long max, long lo
 
 std::string UsageLine() {
   return "usage: minigames [--headless] [--frames N] [--seed N] [--language ko|en] [--data-dir DIR] "
-         "[--assets DIR] [--script FILE] [--shot FRAME:FILE]... [--trace FILE] [--ads demo] [--help] [--version]";
+         "[--assets DIR] [--script FILE] [--shot FRAME:FILE]... [--trace FILE] [--ads demo] [--benchmark FILE] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -39,6 +39,8 @@ std::string HelpText() {
          "  --shot FRAME:FILE  write a PNG of frame FRAME after it is drawn (repeatable)\n"
          "  --trace FILE       write a JSON line for every frame in which a traced value changed\n"
          "  --ads demo         show a sample advertisement when the game shows one (window only)\n"
+         "  --benchmark FILE   headless: play the benchmark session (or --script), time every frame,\n"
+         "                     print a table and write the figures to FILE as JSON\n"
          "  --help             this text\n"
          "  --version          the game's version\n";
 }
@@ -82,6 +84,8 @@ ParseResult ParseOptions(int argc, char** argv, Options* o) {
     } else if (arg == "--ads") {
       if (!value(&v) || v != "demo") return fail("--ads takes demo");
       o->ads = v;
+    } else if (arg == "--benchmark") {
+      if (!value(&o->benchmark_file) || o->benchmark_file.empty()) return fail("--benchmark needs a file");
     } else if (arg == "--shot") {
       const size_t colon = value(&v) ? v.find(':') : std::string::npos;
       long long frame = 0;
@@ -93,6 +97,7 @@ ParseResult ParseOptions(int argc, char** argv, Options* o) {
       return fail("unknown option " + arg);
     }
   }
+  if (!o->headless && !o->benchmark_file.empty()) return fail("--benchmark is for the headless runner; add --headless");
   if (o->headless && !o->ads.empty()) return fail("--ads demo is for the window; headless runs answer with 'ad' lines");
   return {};
 }

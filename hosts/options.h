@@ -19,6 +19,8 @@ struct Options {
   std::string trace_file;
   std::string ads;  // "" (none shown) or "demo"
   std::vector<std::pair<long long, std::string>> shots;  // frame, PNG file
+  std::string benchmark_file;  // headless: measure the frames and write the figures here
+  bool benchmark_made_data_dir = false;  // the benchmark made data_dir and removes it
   bool help = false;
   bool version = false;
 };

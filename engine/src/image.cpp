@@ -1,6 +1,7 @@
 #include "engine/image.h"
 
-#include "engine/file_utils.h"
+#include "engine/image_cache.h"
+#include "engine/perf.h"
 
 // The decoders are compiled into this file only, with internal linkage, so any other user of
 // the same single-file libraries keeps its own copy.
@@ -16,20 +17,26 @@
 
 namespace engine {
 
+const std::vector<std::uint8_t>& Image::pixels() const {
+  static const std::vector<std::uint8_t> kNone;
+  return pixels_ ? *pixels_ : kNone;
+}
+
 bool Image::initWithImageFile(const std::string& path) {
-  std::vector<std::uint8_t> bytes;
-  if (!FileUtils::shared()->getFileData(path, "rb", &bytes)) return false;
-  return initWithImageData(bytes.data(), bytes.size());
+  const double start = perf::NowSeconds();
+  const ImageCache::Result result = ImageCache::shared()->load(path, this);
+  perf::AddFileLoad(perf::NowSeconds() - start, result == ImageCache::Result::kDecoded);
+  return result != ImageCache::Result::kFailed;
 }
 
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t size) {
   width_ = height_ = 0;
-  pixels_.clear();
+  pixels_.reset();
   if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return false;
   int w = 0, h = 0, channels = 0;
   stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
   if (decoded == nullptr) return false;
-  pixels_.assign(decoded, decoded + static_cast<std::size_t>(w) * h * 4);
+  pixels_ = std::make_shared<const std::vector<std::uint8_t>>(decoded, decoded + static_cast<std::size_t>(w) * h * 4);
   stbi_image_free(decoded);
   width_ = w;
   height_ = h;
@@ -40,7 +47,7 @@ bool Image::initWithRawRGBA(int width, int height, std::vector<std::uint8_t> pix
   if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height * 4) return false;
   width_ = width;
   height_ = height;
-  pixels_ = std::move(pixels);
+  pixels_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(pixels));
   return true;
 }
 

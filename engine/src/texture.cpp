@@ -3,6 +3,7 @@
 #include "engine/file_utils.h"
 #include "engine/gl_state.h"
 #include "engine/log.h"
+#include "engine/perf.h"
 #include "engine/shader.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ Texture2D::~Texture2D() {
 
 bool Texture2D::initWithImage(const Image& image) {
   if (image.width() <= 0 || image.height() <= 0) return false;
+  const double start = perf::NowSeconds();
   if (name_ == 0) glGenTextures(1, &name_);
   glstate::BindTexture2D(name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -27,6 +29,7 @@ bool Texture2D::initWithImage(const Image& image) {
   height_ = static_cast<unsigned>(image.height());
   max_s_ = max_t_ = 1.0f;
   program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
+  perf::AddUpload(perf::NowSeconds() - start);
   return true;
 }
 

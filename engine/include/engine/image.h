@@ -1,7 +1,9 @@
-// A decoded picture: RGBA, 8 bits per channel, rows from the top.
+// A decoded picture: RGBA, 8 bits per channel, rows from the top. Copies share the pixels,
+// which never change once decoded, so a copy costs no pixel copy.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,21 +11,22 @@ namespace engine {
 
 class Image {
  public:
-  // Decodes a PNG file (read through the file utilities). False when it cannot be read or decoded.
+  // Decodes a PNG file (read through the file utilities), or takes the pixels the image cache
+  // kept from an earlier decode of the same bytes. False when it cannot be read or decoded.
   bool initWithImageFile(const std::string& path);
   bool initWithImageData(const std::uint8_t* data, std::size_t size);
   bool initWithRawRGBA(int width, int height, std::vector<std::uint8_t> pixels);
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::uint8_t* data() const { return pixels_.data(); }
+  const std::uint8_t* data() const { return pixels().data(); }
   // Straight (not premultiplied) alpha.
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  const std::vector<std::uint8_t>& pixels() const;
 
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> pixels_;
+  std::shared_ptr<const std::vector<std::uint8_t>> pixels_;
 };
 
 // Writes RGBA pixels (rows from the top) as a PNG file. False on failure.

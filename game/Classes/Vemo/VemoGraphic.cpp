@@ -1,14 +1,18 @@
 #include "Vemo/VemoGraphic.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCocos/System/ZrCCSystem.h"
+#include "ZrLib/ZrCocos/ZrCCDirectoryManager.h"
 #include "ZrLib/ZrCocos/ZrCCGraphicPrimitive.h"
 #include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
 #include "engine/director.h"
 #include "engine/gl.h"
 #include "engine/gl_view.h"
+#include "engine/image_cache.h"
 
 // Entry i is identifier i. Entries 0 and 581 hold no file: they keep the numbering of the
 // pictures fixed at both ends and are never drawn.
@@ -613,6 +617,9 @@ enum VemoGraphicMirror {
   VEMOGRAPHIC_MIRROR_TOP_BOTTOM = 1,
 };
 
+// The first instruction picture (identifiers from here to the end of the table).
+constexpr int kVemoGraphicFirstHelpImageId = 471;
+
 // Fades every image draw while below 1.0; the first screen sets it before it draws.
 double g_alpha = 0.0;
 // Identifiers already reported as outside the table, so each is logged once.
@@ -724,6 +731,13 @@ int VemoGraphic_GetImageWidth(int id) {
 int VemoGraphic_GetImageHeight(int id) {
   ZrCCTexture2D* texture = Texture(id);
   return texture != nullptr ? static_cast<int>(texture->Height()) : 0;
+}
+
+void VemoGraphic_PrefetchImages() {
+  std::vector<std::string> paths;
+  for (int id = kVemoGraphicFirstImageId; id < kVemoGraphicFirstHelpImageId; ++id)
+    paths.push_back(ZrCCDirectoryManager::FullPathFromRelativePath(kVemoGraphicImageTable[id].file).StandardString());
+  engine::ImageCache::shared()->prefetch(std::move(paths));
 }
 
 void VemoGraphic_FreeAllImgFromResourceStock() { ZrCCTexture2DManager::SharedObject()->Remove(); }

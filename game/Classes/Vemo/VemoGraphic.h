@@ -51,6 +51,11 @@ void VemoGraphic_DrawImageIDClipReversion(int id, float x, float y, float sx, fl
 int VemoGraphic_GetImageWidth(int id);
 int VemoGraphic_GetImageHeight(int id);
 
+// Hands the table's pictures, front end first, to the engine's background decoder, so that
+// their first draw after a release costs only the upload. The instruction pictures are left
+// to their first draw: only one language's are ever shown. Needs the package directory set.
+void VemoGraphic_PrefetchImages();
+
 // Both release every loaded picture; the next draw of each loads it again.
 void VemoGraphic_FreeAllImgFromResourceStock();
 void VemoGraphic_FreeResourceStock();

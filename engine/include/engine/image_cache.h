@@ -1,0 +1,105 @@
+// Decoded pictures kept in memory after their first decode.
+//
+// The game releases all its textures at every screen change and round start and makes them
+// again on first draw; decoding a PNG inside a frame makes that frame late. With the decoded
+// pixels kept here, making a texture again costs only reading the small file (to see that it
+// is unchanged) and the upload. Entries are keyed by the path as given (callers pass full
+// paths) and checked against the file's bytes on every use, so a changed file is decoded
+// again and a removed one fails to load as it would without the cache.
+//
+// Memory is bounded: the decoded bytes held stay within a budget, the least recently used
+// pictures going first. A background decoder can fill the cache ahead of need (prefetch);
+// it only uses free room of the budget and never pushes out what is already there.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/image.h"
+
+namespace engine {
+
+class ImageCache {
+ public:
+  // Holds the front end's and the minigames' pictures of a whole game without their
+  // instruction pictures, within the process's memory target.
+  static constexpr std::size_t kDefaultByteBudget = std::size_t{48} * 1024 * 1024;
+
+  static ImageCache* shared();
+  ImageCache();
+  ~ImageCache();  // stops the background decoder
+  ImageCache(const ImageCache&) = delete;
+  ImageCache& operator=(const ImageCache&) = delete;
+
+  enum class Result {
+    kFailed,   // the file cannot be read or decoded; `out` is left empty
+    kFromMemory,
+    kDecoded,
+  };
+  // The picture of the file at `path`, from memory when its bytes are those it was decoded
+  // from, else decoded now and kept (room permitting).
+  Result load(const std::string& path, Image* out);
+
+  // Decodes these files on a background thread, in order, while they fit into the free room
+  // of the budget. A later call replaces what is still waiting. Files that fail are skipped.
+  void prefetch(std::vector<std::string> paths);
+  // Blocks until the background decoder has nothing left to do.
+  void waitForPrefetch();
+
+  // A smaller budget evicts down to it at once; 0 keeps nothing.
+  void setByteBudget(std::size_t bytes);
+  std::size_t byteBudget() const;
+  std::size_t bytesHeld() const;
+  std::size_t entryCount() const;
+  bool contains(const std::string& path) const;
+  // Drops every entry (waiting prefetches stay queued).
+  void clear();
+
+  struct Stats {
+    std::uint64_t hits = 0;        // loads answered from memory
+    std::uint64_t decodes = 0;     // loads that decoded the file
+    std::uint64_t evictions = 0;   // entries pushed out by the budget
+    std::uint64_t prefetched = 0;  // pictures the background decoder added
+  };
+  Stats stats() const;
+
+ private:
+  struct Entry {
+    std::uint64_t fileHash = 0;
+    std::size_t fileSize = 0;
+    Image image;
+    std::list<std::string>::iterator lru;  // position in lru_, newest first
+  };
+
+  // Caller holds mutex_.
+  void insertLocked(const std::string& path, std::uint64_t hash, std::size_t size, const Image& image,
+                    bool mayEvict);
+  void eraseLocked(std::unordered_map<std::string, Entry>::iterator it);
+  void evictToLocked(std::size_t budget);
+  void workerMain();
+
+  mutable std::mutex mutex_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::list<std::string> lru_;
+  std::size_t budget_ = kDefaultByteBudget;
+  std::size_t held_ = 0;
+  Stats stats_;
+
+  // The background decoder.
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<std::string> pending_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace engine

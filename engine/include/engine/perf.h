@@ -1,0 +1,34 @@
+// Counters the engine keeps about its own costly work, for the benchmark and for anyone
+// chasing a late frame: how many pictures were loaded from files, how many of those had to
+// be decoded, and the time spent loading and uploading them. Reading them costs nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+namespace perf {
+
+struct ImageTotals {
+  std::uint64_t fileLoads = 0;  // Image::initWithImageFile calls
+  std::uint64_t decodes = 0;    // of those, the ones that decoded the file (not kept in memory)
+  std::uint64_t uploads = 0;    // Texture2D::initWithImage calls
+  double loadSeconds = 0.0;     // time inside file loads (read, decode or memory copy)
+  double uploadSeconds = 0.0;   // time inside uploads
+};
+
+// Totals since the process started.
+const ImageTotals& Images();
+
+// Waits until GL has finished every command given so far, so a clock stopped afterwards
+// measures the finished picture.
+void FinishGpu();
+
+// Monotonic seconds, for timing spans.
+double NowSeconds();
+
+// Called by the engine around its loads and uploads.
+void AddFileLoad(double seconds, bool decoded);
+void AddUpload(double seconds);
+
+}  // namespace perf
+}  // namespace engine

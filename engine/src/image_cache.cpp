@@ -1,0 +1,236 @@
+#include "engine/image_cache.h"
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "engine/file_utils.h"
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+namespace engine {
+namespace {
+
+// The web build has no threads unless built for them: there, prefetching does nothing and
+// every picture decodes on first use, as before.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasBackgroundDecoder = false;
+#else
+constexpr bool kHasBackgroundDecoder = true;
+#endif
+
+// The decoder yields to the frame loop and the GL threads: it only has to be done before a
+// picture is first drawn, seconds later.
+constexpr int kDecoderNiceness = 10;
+
+constexpr std::size_t kBytesPerPixel = 4;
+
+std::uint64_t HashBytes(const std::vector<std::uint8_t>& bytes) {
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// The decoded size a PNG file announces in its header, so the decoder can skip a picture
+// that cannot fit without decoding it; 0 when the header is not a PNG's.
+std::size_t AnnouncedPixelBytes(const std::vector<std::uint8_t>& bytes) {
+  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  constexpr std::size_t kWidthOffset = 16;  // signature, chunk length, "IHDR"
+  constexpr std::size_t kHeaderEnd = 24;
+  if (bytes.size() < kHeaderEnd) return 0;
+  for (std::size_t i = 0; i < sizeof kSignature; ++i)
+    if (bytes[i] != kSignature[i]) return 0;
+  auto be32 = [&bytes](std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+           std::uint32_t{bytes[at + 3]};
+  };
+  return std::size_t{be32(kWidthOffset)} * be32(kWidthOffset + 4) * kBytesPerPixel;
+}
+
+std::size_t PixelBytes(const Image& image) { return image.pixels().size(); }
+
+}  // namespace
+
+ImageCache* ImageCache::shared() {
+  static ImageCache cache;
+  return &cache;
+}
+
+ImageCache::ImageCache() {
+  // The decoder reads through the file utilities: make sure they outlive this cache.
+  FileUtils::shared();
+}
+
+ImageCache::~ImageCache() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    pending_.clear();
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
+  std::vector<std::uint8_t> bytes;
+  if (!FileUtils::shared()->getFileData(path, "rb", &bytes) || bytes.empty()) {
+    // A removed file takes its picture with it.
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = entries_.find(path);
+    if (it != entries_.end()) eraseLocked(it);
+    *out = Image();
+    return Result::kFailed;
+  }
+  const std::uint64_t hash = HashBytes(bytes);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = entries_.find(path);
+    if (it != entries_.end()) {
+      if (it->second.fileHash == hash && it->second.fileSize == bytes.size()) {
+        lru_.splice(lru_.begin(), lru_, it->second.lru);
+        ++stats_.hits;
+        *out = it->second.image;
+        return Result::kFromMemory;
+      }
+      eraseLocked(it);  // the file changed since it was decoded
+    }
+  }
+  Image decoded;
+  if (!decoded.initWithImageData(bytes.data(), bytes.size())) {
+    *out = Image();
+    return Result::kFailed;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++stats_.decodes;
+    insertLocked(path, hash, bytes.size(), decoded, true);
+  }
+  *out = std::move(decoded);
+  return Result::kDecoded;
+}
+
+void ImageCache::prefetch(std::vector<std::string> paths) {
+  if (!kHasBackgroundDecoder) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stopping_) return;
+    pending_.assign(std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
+    if (!worker_.joinable()) worker_ = std::thread([this] { workerMain(); });
+  }
+  wake_.notify_one();
+}
+
+void ImageCache::waitForPrefetch() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [this] { return (pending_.empty() && !busy_) || stopping_; });
+}
+
+void ImageCache::setByteBudget(std::size_t bytes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  budget_ = bytes;
+  evictToLocked(budget_);
+}
+
+std::size_t ImageCache::byteBudget() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return budget_;
+}
+
+std::size_t ImageCache::bytesHeld() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return held_;
+}
+
+std::size_t ImageCache::entryCount() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return entries_.size();
+}
+
+bool ImageCache::contains(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return entries_.count(path) != 0;
+}
+
+void ImageCache::clear() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  entries_.clear();
+  lru_.clear();
+  held_ = 0;
+}
+
+ImageCache::Stats ImageCache::stats() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return stats_;
+}
+
+void ImageCache::insertLocked(const std::string& path, std::uint64_t hash, std::size_t size, const Image& image,
+                              bool mayEvict) {
+  const std::size_t bytes = PixelBytes(image);
+  if (bytes > budget_) return;  // would not fit even alone
+  if (mayEvict) {
+    evictToLocked(budget_ - bytes);
+  } else if (held_ + bytes > budget_) {
+    return;
+  }
+  auto existing = entries_.find(path);
+  if (existing != entries_.end()) eraseLocked(existing);
+  lru_.push_front(path);
+  Entry& entry = entries_[path];
+  entry.fileHash = hash;
+  entry.fileSize = size;
+  entry.image = image;
+  entry.lru = lru_.begin();
+  held_ += bytes;
+}
+
+void ImageCache::eraseLocked(std::unordered_map<std::string, Entry>::iterator it) {
+  held_ -= PixelBytes(it->second.image);
+  lru_.erase(it->second.lru);
+  entries_.erase(it);
+}
+
+void ImageCache::evictToLocked(std::size_t budget) {
+  while (held_ > budget && !lru_.empty()) {
+    eraseLocked(entries_.find(lru_.back()));
+    ++stats_.evictions;
+  }
+}
+
+void ImageCache::workerMain() {
+#if defined(__linux__)
+  // Linux gives each thread its own niceness.
+  ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), kDecoderNiceness);
+#endif
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+    if (stopping_) break;
+    const std::string path = std::move(pending_.front());
+    pending_.pop_front();
+    const bool known = entries_.count(path) != 0;
+    const std::size_t room = budget_ > held_ ? budget_ - held_ : 0;
+    busy_ = !known && room > 0;
+    if (busy_) {
+      lock.unlock();
+      std::vector<std::uint8_t> bytes;
+      Image decoded;
+      const bool ok = FileUtils::shared()->getFileData(path, "rb", &bytes) && !bytes.empty() &&
+                      AnnouncedPixelBytes(bytes) <= room && decoded.initWithImageData(bytes.data(), bytes.size());
+      lock.lock();
+      // A load on the frame thread may have decoded it meanwhile; that entry stays.
+      if (ok && !stopping_ && entries_.count(path) == 0) {
+        const std::size_t before = held_;
+        insertLocked(path, HashBytes(bytes), bytes.size(), decoded, false);
+        if (held_ != before) ++stats_.prefetched;
+      }
+      busy_ = false;
+    }
+    if (pending_.empty()) idle_.notify_all();
+  }
+  idle_.notify_all();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/perf.h"
+
+#include <chrono>
+
+#include "engine/gl.h"
+
+namespace engine {
+namespace perf {
+namespace {
+ImageTotals g_images;
+}  // namespace
+
+const ImageTotals& Images() { return g_images; }
+
+void FinishGpu() { glFinish(); }
+
+double NowSeconds() {
+  using Clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+void AddFileLoad(double seconds, bool decoded) {
+  ++g_images.fileLoads;
+  if (decoded) ++g_images.decodes;
+  g_images.loadSeconds += seconds;
+}
+
+void AddUpload(double seconds) {
+  ++g_images.uploads;
+  g_images.uploadSeconds += seconds;
+}
+
+}  // namespace perf
+}  // namespace engine

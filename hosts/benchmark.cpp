@@ -1,0 +1,238 @@
+#include "benchmark.h"
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/director.h"
+#include "engine/perf.h"
+
+namespace host {
+namespace {
+
+constexpr double kMsPerSecond = 1000.0;
+constexpr double kLateFrameMs = 1000.0 / 60.0;  // one frame of the 60 Hz display
+constexpr double kHalfFrameMs = 8.0;
+constexpr double kPercentile = 0.99;
+constexpr unsigned kBenchmarkSeed = 20240601;  // any fixed value: the same session every run
+constexpr int kSlowestShown = 5;
+constexpr double kKiBPerMiB = 1024.0;
+// The save files a run leaves in its data folder.
+constexpr const char* kDataFiles[] = {"Minigamesystem.dat", "Minigamesystem.dat.tmp", "dsq.dat", "dsq.dat.tmp"};
+
+// Seconds from the process's start (as the kernel recorded it) to now; the kernel counts the
+// start in clock ticks, so this may read up to one tick (10 ms) long. Negative when unknown.
+double SecondsSinceProcessStart() {
+  std::ifstream in("/proc/self/stat");
+  std::string stat;
+  if (!std::getline(in, stat)) return -1.0;
+  // The command name stands in parentheses and may hold spaces: count fields after it.
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos) return -1.0;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  constexpr int kStartTimeField = 22;  // numbered from 1, the pid; after ')' comes field 3
+  unsigned long long startTicks = 0;
+  for (int i = 3; i <= kStartTimeField && fields >> field; ++i) {
+    if (i == kStartTimeField) startTicks = std::strtoull(field.c_str(), nullptr, 10);
+  }
+  const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+  timespec now {};
+  if (startTicks == 0 || ticksPerSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1.0;
+  const double nowSeconds = static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+  return nowSeconds - static_cast<double>(startTicks) / ticksPerSecond;
+}
+
+double PeakResidentMiB() {
+  rusage usage {};
+  if (::getrusage(RUSAGE_SELF, &usage) != 0) return -1.0;
+  return usage.ru_maxrss / kKiBPerMiB;  // Linux reports kibibytes
+}
+
+std::string Number(double value, int decimals = 3) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string SpanJson(const SpanSummary& s) {
+  return "{\"median_ms\": " + Number(s.medianMs) + ", \"p99_ms\": " + Number(s.p99Ms) +
+         ", \"max_ms\": " + Number(s.maxMs) + ", \"over_16_7ms\": " + std::to_string(s.over16Ms) +
+         ", \"over_8ms\": " + std::to_string(s.over8Ms) + "}";
+}
+
+}  // namespace
+
+bool PrepareBenchmarkOptions(Options* options, std::string* error) {
+  if (!options->has_seed) {
+    options->has_seed = true;
+    options->seed = kBenchmarkSeed;
+  }
+  if (!options->data_dir.empty()) return true;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/minigames-bench-XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (::mkdtemp(buffer.data()) == nullptr) {
+    *error = "cannot make a data folder for the benchmark (" + pattern + "): " + std::strerror(errno) +
+             "; pass --data-dir DIR";
+    return false;
+  }
+  options->data_dir = buffer.data();
+  options->benchmark_made_data_dir = true;
+  return true;
+}
+
+void RemoveBenchmarkDataDir(const Options& options) {
+  if (!options.benchmark_made_data_dir) return;
+  for (const char* name : kDataFiles) std::remove((options.data_dir + "/" + name).c_str());
+  ::rmdir(options.data_dir.c_str());
+}
+
+SpanSummary Summarize(std::vector<double> seconds) {
+  SpanSummary s;
+  if (seconds.empty()) return s;
+  std::sort(seconds.begin(), seconds.end());
+  const size_t n = seconds.size();
+  // Nearest rank: the smallest value that at least that share of the frames do not exceed.
+  auto rank = [n](double share) {
+    const size_t r = static_cast<size_t>(std::ceil(share * static_cast<double>(n)));
+    return std::min(n - 1, r == 0 ? 0 : r - 1);
+  };
+  s.medianMs = seconds[rank(0.5)] * kMsPerSecond;
+  s.p99Ms = seconds[rank(kPercentile)] * kMsPerSecond;
+  s.maxMs = seconds.back() * kMsPerSecond;
+  for (double v : seconds) {
+    if (v * kMsPerSecond > kLateFrameMs) ++s.over16Ms;
+    if (v * kMsPerSecond > kHalfFrameMs) ++s.over8Ms;
+  }
+  return s;
+}
+
+void FrameBenchmark::BeginFrame() { begin_ = engine::perf::NowSeconds(); }
+
+bool FrameBenchmark::StepFrame(engine::Director* director, double dt) {
+  const engine::perf::ImageTotals before = engine::perf::Images();
+  director->update(dt);
+  const double updated = engine::perf::NowSeconds();
+  // The draw alone: mainLoop with the scheduler held, unless the game itself paused it (the
+  // exit question), in which case mainLoop draws without an update anyway.
+  const bool pausedByGame = director->isPaused();
+  if (!pausedByGame) director->pause();
+  const bool drawn = director->mainLoop(dt);
+  if (!pausedByGame) director->resume();
+  engine::perf::FinishGpu();
+  const double finished = engine::perf::NowSeconds();
+
+  const engine::perf::ImageTotals& after = engine::perf::Images();
+  Frame f;
+  f.update = updated - begin_;
+  f.draw = finished - updated;
+  f.whole = finished - begin_;
+  f.image = (after.loadSeconds - before.loadSeconds) + (after.uploadSeconds - before.uploadSeconds);
+  f.loads = static_cast<std::uint32_t>(after.fileLoads - before.fileLoads);
+  f.decodes = static_cast<std::uint32_t>(after.decodes - before.decodes);
+  frames_.push_back(f);
+  if (drawn && firstFrameDrawnSeconds_ < 0.0) firstFrameDrawnSeconds_ = SecondsSinceProcessStart();
+  return drawn;
+}
+
+bool FrameBenchmark::Report(const std::string& json_path, const std::string& session) const {
+  std::vector<double> update, draw, image, whole;
+  long long loads = 0, decodes = 0;
+  double imageSeconds = 0.0;
+  for (const Frame& f : frames_) {
+    update.push_back(f.update);
+    draw.push_back(f.draw);
+    image.push_back(f.image);
+    whole.push_back(f.whole);
+    loads += f.loads;
+    decodes += f.decodes;
+    imageSeconds += f.image;
+  }
+  struct Row {
+    const char* name;
+    SpanSummary summary;
+  };
+  const Row rows[] = {{"update", Summarize(update)},
+                      {"draw", Summarize(draw)},
+                      {"image", Summarize(image)},
+                      {"frame", Summarize(whole)}};
+  // The slowest frames, with what they loaded, point at whatever made them late.
+  std::vector<size_t> order(frames_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const size_t shown = std::min(order.size(), static_cast<size_t>(kSlowestShown));
+  std::partial_sort(order.begin(), order.begin() + shown, order.end(),
+                    [this](size_t a, size_t b) { return frames_[a].whole > frames_[b].whole; });
+  const double startupMs = firstFrameDrawnSeconds_ < 0.0 ? -1.0 : firstFrameDrawnSeconds_ * kMsPerSecond;
+  const double peakMiB = PeakResidentMiB();
+  const auto& totals = engine::perf::Images();
+
+  std::printf("benchmark: %zu frames of the session %s\n", frames_.size(), session.c_str());
+  std::printf("%-8s %10s %10s %10s %9s %7s\n", "ms", "median", "p99", "max", ">16.7ms", ">8ms");
+  for (const Row& r : rows)
+    std::printf("%-8s %10.3f %10.3f %10.3f %9lld %7lld\n", r.name, r.summary.medianMs, r.summary.p99Ms,
+                r.summary.maxMs, r.summary.over16Ms, r.summary.over8Ms);
+  std::printf("image loads: %lld (%lld decoded from the file), %.3f ms in all\n", loads, decodes,
+              imageSeconds * kMsPerSecond);
+  std::printf("process start to first frame drawn: %.1f ms\n", startupMs);
+  std::printf("peak resident memory: %.1f MiB\n", peakMiB);
+  std::printf("slowest frames:");
+  for (size_t i = 0; i < shown; ++i) {
+    const Frame& f = frames_[order[i]];
+    std::printf(" %zu (%.3f ms, %u loads)", order[i], f.whole * kMsPerSecond, f.loads);
+  }
+  std::printf("\n");
+
+  std::string json = "{\n";
+  json += "  \"session\": " + JsonString(session) + ",\n";
+  json += "  \"frames\": " + std::to_string(frames_.size()) + ",\n";
+  for (const Row& r : rows) json += std::string("  \"") + r.name + "\": " + SpanJson(r.summary) + ",\n";
+  json += "  \"image_loads\": " + std::to_string(loads) + ",\n";
+  json += "  \"image_decodes\": " + std::to_string(decodes) + ",\n";
+  json += "  \"image_load_total_ms\": " + Number(imageSeconds * kMsPerSecond) + ",\n";
+  json += "  \"texture_uploads\": " + std::to_string(totals.uploads) + ",\n";
+  json += "  \"startup_to_first_frame_ms\": " + Number(startupMs, 1) + ",\n";
+  json += "  \"peak_rss_mib\": " + Number(peakMiB, 1) + ",\n";
+  json += "  \"slowest_frames\": [";
+  for (size_t i = 0; i < shown; ++i) {
+    const Frame& f = frames_[order[i]];
+    json += std::string(i == 0 ? "" : ", ") + "{\"frame\": " + std::to_string(order[i]) +
+            ", \"ms\": " + Number(f.whole * kMsPerSecond) + ", \"image_ms\": " + Number(f.image * kMsPerSecond) +
+            ", \"loads\": " + std::to_string(f.loads) + "}";
+  }
+  json += "]\n}\n";
+
+  std::FILE* out = std::fopen(json_path.c_str(), "w");
+  if (out == nullptr) return false;
+  const bool written = std::fwrite(json.data(), 1, json.size(), out) == json.size();
+  return std::fclose(out) == 0 && written;
+}
+
+}  // namespace host

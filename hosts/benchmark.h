@@ -1,0 +1,67 @@
+// The frame-time benchmark of the headless runner (--benchmark OUT.json): it plays a fixed
+// scripted session and measures, frame by frame, the update, the draw, the picture loading
+// inside them and the whole frame up to the finished picture; then the time from process
+// start to the first drawn frame and the peak resident memory. It prints a small table and
+// writes the same figures as JSON for scripts to compare.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "options.h"
+
+namespace engine {
+class Director;
+}
+
+namespace host {
+
+// The session played when no --script is given (bench/session.txt, built in).
+const char* BenchmarkSessionScript();
+const char* BenchmarkSessionName();
+
+// Fills in what a benchmark run needs that the options leave open: a fixed seed (runs of the
+// same build are then the same session) and a fresh data folder (so no earlier save changes
+// the path through the screens), made now and removed by RemoveBenchmarkDataDir. False with a
+// message when the folder cannot be made.
+bool PrepareBenchmarkOptions(Options* options, std::string* error);
+void RemoveBenchmarkDataDir(const Options& options);
+
+// Summary of one measured quantity over all frames, in milliseconds.
+struct SpanSummary {
+  double medianMs = 0.0;
+  double p99Ms = 0.0;
+  double maxMs = 0.0;
+  long long over16Ms = 0;  // frames over one 60 Hz frame (16.7 ms)
+  long long over8Ms = 0;   // frames over half of one
+};
+SpanSummary Summarize(std::vector<double> seconds);
+
+class FrameBenchmark {
+ public:
+  // Starts the clock of a frame, before its script events are delivered.
+  void BeginFrame();
+  // The frame's update and draw, as Director::mainLoop does them, timed apart, and GL
+  // finished before the clock stops. Returns whether a picture was drawn.
+  bool StepFrame(engine::Director* director, double dt);
+
+  // Prints the table to standard output and writes the JSON file; false when it cannot be
+  // written.
+  bool Report(const std::string& json_path, const std::string& session) const;
+
+ private:
+  struct Frame {
+    double update = 0.0;
+    double draw = 0.0;
+    double image = 0.0;  // picture loading and upload inside update and draw
+    double whole = 0.0;  // events, update, draw and GL finish
+    std::uint32_t loads = 0;
+    std::uint32_t decodes = 0;
+  };
+  std::vector<Frame> frames_;
+  double begin_ = 0.0;
+  double firstFrameDrawnSeconds_ = -1.0;  // since process start
+};
+
+}  // namespace host

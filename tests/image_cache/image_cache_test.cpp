@@ -1,0 +1,176 @@
+// The decoded-image cache on its own: each test has its own cache and its own folder of
+// small PNG files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/image.h"
+#include "engine/image_cache.h"
+
+namespace {
+
+using Result = engine::ImageCache::Result;
+
+constexpr std::size_t kBytesPerPixel = 4;
+
+class ImageCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "minigames-image-cache-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    ASSERT_NE(::mkdtemp(name.data()), nullptr);
+    dir_ = name.data();
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+  // A w x h picture of one grey level, as a PNG file.
+  std::string WritePicture(const std::string& name, int w, int h, std::uint8_t level) const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * kBytesPerPixel, level);
+    EXPECT_TRUE(engine::WritePNG(Path(name), w, h, pixels.data()));
+    return Path(name);
+  }
+
+  static std::size_t Bytes(int w, int h) { return static_cast<std::size_t>(w) * h * kBytesPerPixel; }
+
+  Result Load(const std::string& path, engine::Image* out = nullptr) {
+    engine::Image scratch;
+    return cache_.load(path, out != nullptr ? out : &scratch);
+  }
+
+  std::string dir_;
+  engine::ImageCache cache_;
+};
+
+TEST_F(ImageCacheTest, ASecondLoadComesFromMemoryWithTheSamePixels) {
+  const std::string path = WritePicture("a.png", 4, 3, 0x40);
+  engine::Image first, second;
+  EXPECT_EQ(Load(path, &first), Result::kDecoded);
+  EXPECT_EQ(Load(path, &second), Result::kFromMemory);
+  EXPECT_EQ(second.width(), 4);
+  EXPECT_EQ(second.height(), 3);
+  ASSERT_EQ(second.pixels().size(), Bytes(4, 3));
+  EXPECT_EQ(second.pixels()[0], 0x40);
+  // The kept pixels are shared, not copied for every load.
+  EXPECT_EQ(first.data(), second.data());
+  EXPECT_EQ(cache_.stats().decodes, 1u);
+  EXPECT_EQ(cache_.stats().hits, 1u);
+  EXPECT_EQ(cache_.bytesHeld(), Bytes(4, 3));
+}
+
+// Budget for two 4 x 4 pictures; the loads in order, and which pictures are kept at the end.
+struct EvictionCase {
+  const char* name;
+  std::vector<std::string> loads;
+  std::vector<std::string> kept;
+  std::vector<std::string> gone;
+};
+
+void PrintTo(const EvictionCase& c, std::ostream* out) { *out << c.name; }
+
+class ImageCacheEvictionTest : public ImageCacheTest, public ::testing::WithParamInterface<EvictionCase> {};
+
+TEST_P(ImageCacheEvictionTest, TheLeastRecentlyUsedPictureGoesFirst) {
+  cache_.setByteBudget(2 * Bytes(4, 4));
+  for (const char* n : {"a", "b", "c"}) WritePicture(std::string(n) + ".png", 4, 4, 0x10);
+  for (const std::string& n : GetParam().loads) EXPECT_NE(Load(Path(n + ".png")), Result::kFailed) << n;
+  for (const std::string& n : GetParam().kept) EXPECT_TRUE(cache_.contains(Path(n + ".png"))) << n;
+  for (const std::string& n : GetParam().gone) EXPECT_FALSE(cache_.contains(Path(n + ".png"))) << n;
+  EXPECT_LE(cache_.bytesHeld(), cache_.byteBudget());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ImageCacheEvictionTest,
+    ::testing::Values(EvictionCase{"OldestGoes", {"a", "b", "c"}, {"b", "c"}, {"a"}},
+                      EvictionCase{"AReloadMakesItRecent", {"a", "b", "a", "c"}, {"a", "c"}, {"b"}},
+                      EvictionCase{"WithinTheBudgetAllStay", {"a", "b", "b", "a"}, {"a", "b"}, {"c"}}),
+    [](const ::testing::TestParamInfo<EvictionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImageCacheTest, TheBudgetBoundsWhatIsKept) {
+  const std::string big = WritePicture("big.png", 8, 8, 0x20);
+  const std::string small = WritePicture("small.png", 2, 2, 0x20);
+  cache_.setByteBudget(Bytes(4, 4));
+  // A picture larger than the whole budget still loads, but is not kept.
+  EXPECT_EQ(Load(big), Result::kDecoded);
+  EXPECT_EQ(Load(big), Result::kDecoded);
+  EXPECT_EQ(cache_.entryCount(), 0u);
+  EXPECT_EQ(Load(small), Result::kDecoded);
+  EXPECT_EQ(cache_.bytesHeld(), Bytes(2, 2));
+  // Shrinking the budget evicts at once; 0 keeps nothing.
+  cache_.setByteBudget(0);
+  EXPECT_EQ(cache_.entryCount(), 0u);
+  EXPECT_EQ(cache_.bytesHeld(), 0u);
+  EXPECT_EQ(cache_.stats().evictions, 1u);
+  EXPECT_EQ(Load(small), Result::kDecoded);
+  EXPECT_EQ(cache_.entryCount(), 0u);
+}
+
+TEST_F(ImageCacheTest, AChangedFileIsDecodedAgain) {
+  const std::string path = WritePicture("a.png", 4, 4, 0x10);
+  ASSERT_EQ(Load(path), Result::kDecoded);
+  // The same size and, within the file system's clock, the same time: only the bytes differ.
+  WritePicture("a.png", 4, 4, 0xC0);
+  engine::Image image;
+  EXPECT_EQ(Load(path, &image), Result::kDecoded);
+  ASSERT_FALSE(image.pixels().empty());
+  EXPECT_EQ(image.pixels()[0], 0xC0);
+  EXPECT_EQ(cache_.entryCount(), 1u);
+  EXPECT_EQ(cache_.bytesHeld(), Bytes(4, 4));
+  EXPECT_EQ(Load(path), Result::kFromMemory);
+}
+
+TEST_F(ImageCacheTest, ARemovedFileNoLongerLoadsAndLeavesNothingBehind) {
+  const std::string path = WritePicture("a.png", 4, 4, 0x10);
+  ASSERT_EQ(Load(path), Result::kDecoded);
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  engine::Image image;
+  EXPECT_EQ(Load(path, &image), Result::kFailed);
+  EXPECT_EQ(image.width(), 0);
+  EXPECT_TRUE(image.pixels().empty());
+  EXPECT_FALSE(cache_.contains(path));
+  EXPECT_EQ(cache_.bytesHeld(), 0u);
+}
+
+TEST_F(ImageCacheTest, ABrokenFileFailsAndIsNotKept) {
+  const std::string path = WritePicture("a.png", 4, 4, 0x10);
+  std::filesystem::resize_file(path, 30);  // the header survives, the pixels do not
+  EXPECT_EQ(Load(path), Result::kFailed);
+  EXPECT_FALSE(cache_.contains(path));
+  // Mended, it loads.
+  WritePicture("a.png", 4, 4, 0x10);
+  EXPECT_EQ(Load(path), Result::kDecoded);
+}
+
+TEST_F(ImageCacheTest, PrefetchFillsFreeRoomWithoutPushingAnythingOut) {
+  cache_.setByteBudget(3 * Bytes(4, 4));
+  const std::string held = WritePicture("held.png", 4, 4, 0x10);
+  ASSERT_EQ(Load(held), Result::kDecoded);
+  std::vector<std::string> ahead;
+  for (const char* n : {"p1", "p2", "p3"}) ahead.push_back(WritePicture(std::string(n) + ".png", 4, 4, 0x30));
+  ahead.insert(ahead.begin() + 1, Path("missing.png"));  // skipped
+  cache_.prefetch(ahead);
+  cache_.waitForPrefetch();
+
+  EXPECT_TRUE(cache_.contains(held));
+  EXPECT_TRUE(cache_.contains(ahead[0]));
+  EXPECT_TRUE(cache_.contains(ahead[2]));
+  EXPECT_FALSE(cache_.contains(ahead[3])) << "no room left for the last one";
+  EXPECT_EQ(cache_.stats().prefetched, 2u);
+  EXPECT_EQ(cache_.stats().evictions, 0u);
+  EXPECT_EQ(Load(ahead[0]), Result::kFromMemory);
+  EXPECT_EQ(Load(ahead[3]), Result::kDecoded);  // a load on demand still makes room
+}
+
+}  // namespace
