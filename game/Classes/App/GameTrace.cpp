@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Minigame/MinigameBase.h"
+#include "Minigame/MinigameTimeManager.h"
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoTime.h"
@@ -48,6 +50,23 @@ void GameTrace_Collect(GameTraceValues* out) {
   out->fields.emplace_back("fe_old", std::to_string(frontEnd->oldState));
   out->fields.emplace_back("popup", std::to_string(frontEnd->popupType));
   out->fields.emplace_back("players", std::to_string(frontEnd->playMode));
+  const auto seconds = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    return std::string(text);
+  };
+  const auto perPlayer = [](int (*get)(int)) { return GameTrace_JsonArray({get(0), get(1)}); };
+  out->fields.emplace_back("mg", std::to_string(MINIGAME_BASE_STATE_Get()));
+  out->fields.emplace_back("round", std::to_string(MINIGAME_BASE_ROUND_Get()));
+  out->fields.emplace_back("gameid", std::to_string(MINIGAME_BASE_GAMEID_Get()));
+  out->fields.emplace_back("level", std::to_string(MINIGAME_STATE_ROUND_LEVEL_Get()));
+  out->fields.emplace_back("limit", seconds(MINIGAME_STATE_ROUND_LIMIT_Get()));
+  // The play clock only means something during a run; elsewhere it would change every frame.
+  const bool inRun = frontEnd->state == TRUMBELOX_STATE_MINIGAME;
+  out->fields.emplace_back("play_t", seconds(inRun ? MINIGAME_TIMEMANAGER_GetCurrentGamePlayTime() : 0.0));
+  out->fields.emplace_back("hearts", perPlayer(MINIGAME_BASE_PLAYER_HEART_Get));
+  out->fields.emplace_back("score", perPlayer(MINIGAME_BASE_PLAYER_SCORE_Get));
+  out->fields.emplace_back("success", perPlayer(MINIGAME_BASE_PLAYER_SUCCESS_Get));
   out->fields.emplace_back("sfx", GameTrace_JsonArray(GAME_SOUND_TRACE_Started()));
   out->fields.emplace_back("bgm", std::to_string(GAME_SOUND_TRACE_CurrentMusic()));
 }

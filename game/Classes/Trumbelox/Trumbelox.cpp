@@ -1,7 +1,12 @@
 #include "Trumbelox/Trumbelox.h"
 
 #include "App/GameScene.h"
+#include "Minigame/MinigameBase.h"
+#include "Minigame/MinigameTimeManager.h"
 #include "Trumbelox/TrumbeloxLinks.h"
+#include "Trumbelox/TrumbeloxMiniAlbumRun.h"
+#include "Trumbelox/TrumbeloxPlayMenu.h"
+#include "Trumbelox/TrumbeloxPopup.h"
 #include "Trumbelox/TrumbeloxScreens.h"
 #include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoGraphic.h"
@@ -12,8 +17,15 @@
 
 GameSceneLayer* g_pGameSceneLayer = nullptr;
 
-// None of the later modules is built yet; see TrumbeloxLinks.h.
-const TrumbeloxLinks kTrumbeloxLinks = {};
+// The album screen is not built yet; see TrumbeloxLinks.h.
+const TrumbeloxLinks kTrumbeloxLinks = {
+    TRUMBELOX_POPUP_IsActive, TRUMBELOX_POPUP_Process, TRUMBELOX_POPUP_Touch, TRUMBELOX_POPUP_Draw,
+    TRUMBELOX_STATE_MAINMENU_PLAY_Touch, TRUMBELOX_STATE_MAINMENU_PLAY_Draw,
+    nullptr, nullptr, nullptr,  // album screen
+    TRUMBELOX_MINIALBUM_Reset, [] { return TRUMBELOX_MINIALBUM_GetActive() != 0; },
+    MINIGAME_BASE_Initialize, MINIGAME_BASE_Finalize, MINIGAME_BASE_Process, MINIGAME_BASE_Touch,
+    MINIGAME_BASE_Draw, MINIGAME_TIMEMANAGER_Resume,
+};
 
 namespace {
 

@@ -1,0 +1,71 @@
+// What the round flow and its drawing share inside the framework.
+#pragma once
+
+#include "Minigame/MinigameBase.h"
+#include "Vemo/VemoMath.h"
+
+// The READY screen's menu button on the instructions half, relative to that board's corner.
+constexpr int kMinigameMenuButtonX = 7;
+constexpr int kMinigameMenuButtonY = 240;
+constexpr int kMinigameMenuButtonWidth = 224;
+constexpr int kMinigameMenuButtonHeight = 50;
+VemoRect MINIGAME_STATE_READY_MenuButton();
+
+// The album stamp a player earns at the result: only in an album run whose minigame is not yet
+// cleared; "good" from round 15 on when the player succeeded or has more than one heart, else
+// "bad" when the player failed on the last heart.
+enum MinigameStamp {
+  MINIGAME_STAMP_NONE = 0,
+  MINIGAME_STAMP_GOOD = 89,  // image identifiers of the marks
+  MINIGAME_STAMP_BAD = 90,
+};
+MinigameStamp MINIGAME_STATE_SHOW_RESULT_Stamp(int player);
+
+// The players whose boards are played: player 0, and player 1 in two-player play.
+int MINIGAME_STATE_PlayingBoards();
+
+// The time limit behind GetGameTime of player 0's instance; 0 when nothing is bound.
+double MINIGAME_STATE_PLAY_Limit();
+
+// The round flow's timings, seconds on the round-flow clock.
+constexpr double kMinigameReadySecondsOnePlayer = 10.0;
+constexpr double kMinigameReadySecondsTwoPlayers = 3.0;
+constexpr double kMinigameReadyGoSeconds = 0.6;
+constexpr double kMinigameCloseGateSeconds = 0.6;
+constexpr double kMinigameResultSeconds = 2.0;
+constexpr double kMinigameStampSoundSeconds = 0.5;
+constexpr double kMinigameGameOverFramesSeconds = 0.6;
+constexpr double kMinigameGameOverPopupSeconds = 1.2;
+// The album challenge is survived at the result of this round.
+constexpr int kMinigameAlbumClearRound = 15;
+
+// The round flow's states, named as the run plays them (entry actions, per-frame processing and
+// touch handling); MINIGAME_BASE_STATE_Set, MINIGAME_BASE_Process and MINIGAME_BASE_Touch call
+// them by state.
+void MINIGAME_STATE_SINGLEPLAY_Set();
+void MINIGAME_STATE_TWOPLAY_Set();
+void MINIGAME_STATE_READY_Set();
+void MINIGAME_STATE_READY_Process();
+void MINIGAME_STATE_READY_Touch();
+void MINIGAME_STATE_READY_GO_Process();
+void MINIGAME_STATE_PLAY_INITIALIZE_Set();
+void MINIGAME_STATE_PLAY_Process();
+void MINIGAME_STATE_PLAY_Touch();
+void MINIGAME_STATE_SHOW_CLOSEGATE_Process();
+void MINIGAME_STATE_SHOW_RESULT_Set();
+void MINIGAME_STATE_SHOW_RESULT_Process();
+void MINIGAME_STATE_GAMEOVER_CLOSE_Process();
+
+// Its drawing, called only from MINIGAME_BASE_Draw.
+void MINIGAME_BASE_BACKGROUND_Draw();
+void MINIGAME_BASE_HELP_Draw();
+void MINIGAME_STATE_READY_Draw();
+void MINIGAME_STATE_READY_GO_Draw();
+void MINIGAME_STATE_PLAY_Draw();
+void MINIGAME_STATE_PLAY_BOMB_Draw(int player);
+void MINIGAME_STATE_SHOW_CLOSEGATE_Draw();
+void MINIGAME_STATE_SHOW_RESULT_Draw();
+void MINIGAME_STATE_GAMEOVER_CLOSE_Draw();
+void MINIGAME_BASE_WINDOW_Draw();
+void MINIGAME_BASE_WINDOW_DrawWindow(int image, double boardX, double boardY);
+void MINIGAME_STATE_PLAY_HEART_Draw(int player);

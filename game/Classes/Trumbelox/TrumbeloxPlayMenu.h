@@ -1,0 +1,13 @@
+// The play menu (after the main menu fixed the number of players): the mini album or the
+// non-stop remix, and the remix's rules for choosing each round's minigame and level.
+#pragma once
+
+void TRUMBELOX_STATE_MAINMENU_PLAY_Touch();
+void TRUMBELOX_STATE_MAINMENU_PLAY_Draw();
+
+// The non-stop remix: a uniform draw over the 55 GAMEIDs (the same one may come again at
+// once). Until every minigame is built, a draw naming one that is not is drawn again.
+int TRUMBELOX_NONSTOPREMIX_GetGameID();
+// The level of round `round` (1-based): 1 in rounds 1 to 4, then a uniform choice of two
+// levels rising every four rounds, 4 or 5 from round 17 on.
+int TRUMBELOX_NONSTOPREMIX_GetGameLevel(int round);
