@@ -7,6 +7,8 @@
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoTime.h"
+#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 
 std::string GameTrace_JsonString(const std::string& text) {
   std::string out = "\"";
@@ -50,6 +52,8 @@ void GameTrace_Collect(GameTraceValues* out) {
   out->fields.emplace_back("fe_old", std::to_string(frontEnd->oldState));
   out->fields.emplace_back("popup", std::to_string(frontEnd->popupType));
   out->fields.emplace_back("players", std::to_string(frontEnd->playMode));
+  out->fields.emplace_back("album_active", std::to_string(frontEnd->albumRun.active));
+  out->fields.emplace_back("album_round", std::to_string(frontEnd->albumRun.round));
   const auto seconds = [](double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", value);
@@ -69,4 +73,8 @@ void GameTrace_Collect(GameTraceValues* out) {
   out->fields.emplace_back("success", perPlayer(MINIGAME_BASE_PLAYER_SUCCESS_Get));
   out->fields.emplace_back("sfx", GameTrace_JsonArray(GAME_SOUND_TRACE_Started()));
   out->fields.emplace_back("bgm", std::to_string(GAME_SOUND_TRACE_CurrentMusic()));
+  const ZrAdMob* ads = ZrAdMob::SharedObject();
+  out->fields.emplace_back("ad", std::to_string(ads->BannerInterstitial_State()));
+  out->fields.emplace_back("ad_t", seconds(ads->PlayTime()));
+  out->fields.emplace_back("tex", std::to_string(ZrProtocolSharedObject<ZrCCTexture2DManager>::SharedObject()->Count()));
 }
