@@ -206,7 +206,8 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   std::printf("slowest frames:");
   for (size_t i = 0; i < shown; ++i) {
     const Frame& f = frames_[order[i]];
-    std::printf(" %zu (%.3f ms, %u loads)", order[i], f.whole * kMsPerSecond, f.loads);
+    std::printf("\n  frame %zu: %.3f ms (update %.3f, draw %.3f, images %.3f in %u loads)", order[i],
+                f.whole * kMsPerSecond, f.update * kMsPerSecond, f.draw * kMsPerSecond, f.image * kMsPerSecond, f.loads);
   }
   std::printf("\n");
 
@@ -224,7 +225,8 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   for (size_t i = 0; i < shown; ++i) {
     const Frame& f = frames_[order[i]];
     json += std::string(i == 0 ? "" : ", ") + "{\"frame\": " + std::to_string(order[i]) +
-            ", \"ms\": " + Number(f.whole * kMsPerSecond) + ", \"image_ms\": " + Number(f.image * kMsPerSecond) +
+            ", \"ms\": " + Number(f.whole * kMsPerSecond) + ", \"update_ms\": " + Number(f.update * kMsPerSecond) +
+            ", \"draw_ms\": " + Number(f.draw * kMsPerSecond) + ", \"image_ms\": " + Number(f.image * kMsPerSecond) +
             ", \"loads\": " + std::to_string(f.loads) + "}";
   }
   json += "]\n}\n";

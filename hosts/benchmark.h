@@ -17,8 +17,8 @@ class Director;
 
 namespace host {
 
-// The session played when no --script is given (bench/session.txt, built in).
-const char* BenchmarkSessionScript();
+// The session played when no --script is given: a runner script, and its name in reports.
+std::string BenchmarkSessionScript();
 const char* BenchmarkSessionName();
 
 // Fills in what a benchmark run needs that the options leave open: a fixed seed (runs of the

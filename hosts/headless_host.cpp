@@ -8,6 +8,7 @@
 #include "benchmark.h"
 #include "engine/application.h"
 #include "engine/director.h"
+#include "engine/draw_warm_up.h"
 #include "engine/framebuffer.h"
 #include "engine/platform.h"
 #include "engine/sdl/window.h"
@@ -103,6 +104,8 @@ class Runner {
       std::fprintf(stderr, "minigames: no audio (%s); playing silently\n", error.c_str());
     engine::sdl::InstallPlatformServices(options_.language, false);
     StartGame(kFrameWidth, kFrameHeight, options_);
+    // The GL driver prepares its code for the game's kinds of draw now, not in the first frames.
+    engine::WarmUpDrawing();
 
     engine::Director* director = engine::Director::shared();
     size_t next = 0;
