@@ -78,6 +78,7 @@ struct LevelRow {
   double speed;
   double limit;
 };
+void PrintTo(const LevelRow& row, std::ostream* os) { *os << "level " << row.level; }
 class DuckHuntingLevels : public DuckHunting, public ::testing::WithParamInterface<LevelRow> {};
 
 TEST_P(DuckHuntingLevels, GenerateTheLevelTablesFlightPlan) {
@@ -225,6 +226,9 @@ struct WideningCase {
   double targetX;
   bool hit;
 };
+void PrintTo(const WideningCase& c, std::ostream* os) {
+  *os << c.flyingInFront << " flying in front, target at x " << c.targetX;
+}
 class DuckHuntingWidening : public DuckHunting, public ::testing::WithParamInterface<WideningCase> {};
 
 TEST_P(DuckHuntingWidening, WidensTheBulletBoxPerFlyerTested) {

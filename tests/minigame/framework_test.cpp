@@ -21,6 +21,9 @@ struct HandCase {
   int hand0;
   int hand1;
 };
+void PrintTo(const HandCase& c, std::ostream* os) {
+  *os << "mode " << c.mode << ", hand option " << c.handOption;
+}
 class PlayModeHands : public MinigameBench, public ::testing::WithParamInterface<HandCase> {};
 
 TEST_P(PlayModeHands, GiveEachRecordItsIndexAndBoardSide) {

@@ -1,0 +1,118 @@
+// The non-stop remix in the real headless runner, pictures and all: launch, menus, rounds to
+// the game-over popup, with shots of the round's screens.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace remix_test {
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The integer after "name": in a trace line; -1 when absent.
+int Field(const std::string& line, const std::string& name) {
+  const std::string key = "\"" + name + "\":";
+  const size_t at = line.find(key);
+  return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size());
+}
+
+class RemixRunner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/minigames-remix-runner-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    root_ = dir;
+    ASSERT_EQ(::mkdir((root_ + "/data").c_str(), 0755), 0);
+  }
+  void TearDown() override { std::system(("rm -rf '" + root_ + "'").c_str()); }
+
+  int Run(const std::string& script, int frames) {
+    std::ofstream(root_ + "/script.txt") << script;
+    std::vector<std::string> args = {MINIGAMES_BINARY, "--headless", "--seed", "5", "--frames", std::to_string(frames),
+                                     "--data-dir", root_ + "/data", "--assets", MINIGAMES_ASSET_DIR,
+                                     "--script", root_ + "/script.txt", "--trace", root_ + "/trace.jsonl"};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      waitpid(pid, &status, 0);
+      status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return status;
+  }
+  std::vector<std::string> TraceLines() {
+    std::vector<std::string> lines;
+    std::istringstream in(Slurp(root_ + "/trace.jsonl"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  // Each shot was written as a PNG picture.
+  void ExpectShotsArePictures(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      const std::string png = Slurp(root_ + "/" + name);
+      ASSERT_GT(png.size(), 1000u) << name;
+      EXPECT_EQ(png.substr(1, 3), "PNG") << name;
+    }
+  }
+  std::string root_;
+};
+
+// Launch, title, the play mode's button, then the non-stop remix.
+std::string ToRemix(const char* playersButton) {
+  return std::string("200 tap 240 160\n") + "260 tap " + playersButton + "\n" + "320 tap 356 180\n";
+}
+
+TEST_F(RemixRunner, AOnePlayerRunEndsInTheGameOverPopup) {
+  const std::string shots = "330 shot " + root_ + "/ready.png\n" + "990 shot " + root_ + "/play.png\n";
+  ASSERT_EQ(Run(ToRemix("135 134") + shots, 4000), 0);
+  ExpectShotsArePictures({"ready.png", "play.png"});
+  const std::vector<std::string> lines = TraceLines();
+  ASSERT_FALSE(lines.empty());
+  std::vector<int> states;
+  for (const std::string& line : lines) {
+    const int mg = Field(line, "mg");
+    if (Field(line, "fe") == 18 && (states.empty() || states.back() != mg)) states.push_back(mg);
+  }
+  const std::vector<int> round = {3, 4, 5, 10, 11};
+  ASSERT_GE(states.size(), round.size() + 1);
+  EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 5), round);
+  EXPECT_EQ(states.back(), 12);
+  EXPECT_GT(Field(lines.back(), "popup"), 0);
+}
+
+TEST_F(RemixRunner, TwoPlayersWithoutTapsDrawOnTheirLastHearts) {
+  const std::string shots = "560 shot " + root_ + "/play2.png\n";
+  ASSERT_EQ(Run(ToRemix("344 134") + shots, 3600), 0);
+  ExpectShotsArePictures({"play2.png"});
+  const std::string last = TraceLines().back();
+  EXPECT_EQ(Field(last, "players"), 1);
+  EXPECT_EQ(Field(last, "mg"), 12);
+  EXPECT_NE(last.find("\"hearts\":[0,0]"), std::string::npos) << "both boards had the same ducks";
+  EXPECT_EQ(Field(last, "popup"), 1) << "a draw";
+}
+
+}  // namespace
+}  // namespace remix_test
