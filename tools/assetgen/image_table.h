@@ -1,5 +1,5 @@
 // The game's image table: every picture the game draws by identifier, with its file name.
-// The asset tool uses it to label the contact sheet and the tests to check the package.
+// The tool reads it from the game (labels on the contact sheet, file names of the pictures).
 #pragma once
 
 #include <string>

@@ -10,16 +10,7 @@
 
 #include <cstdint>
 
-// The image table: entry i holds identifier i and its package file name.
-struct VemoGraphicImage {
-  std::int32_t id;
-  const char* file;  // null for the two entries without a picture
-};
-
-constexpr int kVemoGraphicImageTableSize = 582;
-constexpr int kVemoGraphicFirstImageId = 1;
-constexpr int kVemoGraphicLastImageId = 580;
-extern const VemoGraphicImage kVemoGraphicImageTable[kVemoGraphicImageTableSize];
+#include "Vemo/VemoImageTable.h"
 
 // The file name of an identifier; null outside 1 to 580. Minigames use it to reach a
 // picture's texture (for instance to switch pixel art to crisp filtering).

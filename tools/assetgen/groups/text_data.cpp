@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../game/Classes/Vemo/VemoStringGlyphs.h"
+#include "Vemo/VemoStringGlyphs.h"
 #include "assetgen.h"
 #include "style.h"
 
