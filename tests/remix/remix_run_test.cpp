@@ -6,6 +6,7 @@
 #include "Minigame/MinigameRoundFlow.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
 #include "Trumbelox/TrumbeloxPlayMenu.h"
+#include "engine/log.h"
 #include "run_fixture.h"
 
 namespace remix_test {
@@ -115,6 +116,13 @@ TEST_F(RemixRun, OnePlayerWithoutTapsLosesAHeartARoundAndStoresTheBestRound) {
 
   Step(60);
   EXPECT_EQ(Now().Int("mg"), 12) << "the run below the popup stands still";
+  engine::TakeFrameLog();
+  Tap(kPopupStore);
+  EXPECT_EQ(Now().Int("popup"), kPopupGameOver) << "the store page leaves the popup open";
+  const std::vector<std::string> log = engine::TakeFrameLog();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+    return line.find("com.trumbelox.fizzabout") != std::string::npos;
+  })) << "the game's store page was asked for";
   Tap(kPopupLeave);
   EXPECT_EQ(Now().Int("fe"), kPlayMenuState);
   EXPECT_EQ(Now().Int("popup"), 0);

@@ -71,6 +71,7 @@ constexpr Point kTwoPlayersButton = {344, 134};
 constexpr Point kNonstopButton = {356, 180};
 constexpr Point kPopupAgain = {166, 183};
 constexpr Point kPopupLeave = {316, 183};
+constexpr Point kPopupStore = {241, 246};
 constexpr Point kInGameResume = {413, 278};
 constexpr Point kInGameQuit = {348, 150};
 

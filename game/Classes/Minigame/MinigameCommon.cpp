@@ -67,7 +67,7 @@ bool MINIGAME_COMMON_TouchOnBoard(const MINIGAME_PLAYERINFO* player) {
 
 int MINIGAME_COMMON_TouchButton(const MINIGAME_PLAYERINFO* player, int count, const VemoRect* buttons) {
   const BoardRect corner = BoardCorner(player);
-  constexpr int kMostButtons = 8;
+  constexpr int kMostButtons = 8;  // the largest answer set has four
   VemoRect placed[kMostButtons];
   const int placedCount = count < kMostButtons ? count : kMostButtons;
   for (int i = 0; i < placedCount; ++i) {
