@@ -1,5 +1,8 @@
 #include "engine/image.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/image_cache.h"
 #include "engine/perf.h"
 
@@ -16,6 +19,82 @@
 #include <stb/stb_image_write.h>
 
 namespace engine {
+namespace {
+
+// A PNG file: an 8-byte signature, then chunks of a big-endian u32 data length and a 4-byte
+// type, the data, and a u32 checksum.
+constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::size_t kPngChunkHeaderBytes = 8;  // length and type
+constexpr std::size_t kPngChunkTypeAt = 4;
+constexpr std::size_t kPngChecksumBytes = 4;
+constexpr char kPngPictureDataType[] = "IDAT";
+
+std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
+  return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+         (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
+}
+
+enum class PngCheck {
+  kAsIs,     // the decoder takes the file as it is
+  kCleaned,  // the decoder takes the cleaned copy
+  kRefused,  // the file is not decoded at all
+};
+
+bool IsPictureData(const std::uint8_t* chunk) {
+  return std::memcmp(chunk + kPngChunkTypeAt, kPngPictureDataType, 4) == 0;
+}
+
+// Calls visit(at, bytes) for each chunk from the first on: its offset and its length with its
+// data and its checksum (as far as the file has it). A chunk whose data the file does not hold
+// ends the walk: it is visited with 0 bytes. Returns where the walk ended.
+template <class Visit>
+std::size_t WalkPngChunks(const std::uint8_t* data, std::size_t size, Visit visit) {
+  std::size_t at = sizeof kPngSignature;
+  while (size - at >= kPngChunkHeaderBytes) {
+    const std::size_t length = ReadBigEndian32(data + at);
+    const std::size_t rest = size - at - kPngChunkHeaderBytes;
+    if (length > rest) {
+      visit(at, std::size_t{0});
+      break;
+    }
+    const std::size_t bytes = kPngChunkHeaderBytes + length + std::min(rest - length, kPngChecksumBytes);
+    visit(at, bytes);
+    at += bytes;
+  }
+  return at;
+}
+
+bool IsEmptyPictureData(const std::uint8_t* chunk) { return ReadBigEndian32(chunk) == 0 && IsPictureData(chunk); }
+
+// The decoder trusts the sizes a file states, so before it sees a PNG file:
+// - an empty picture-data chunk is left out. The decoder copies each picture-data chunk into a
+//   buffer it makes for the first one that has bytes, so an empty one before that is a copy
+//   into no buffer at all; the chunk carries nothing, the file without it is the same picture.
+// - a picture-data chunk stating more bytes than the file has left is refused: the decoder
+//   would first make room for all it states (up to 2 GiB for a file of a few bytes) and then
+//   fail on the missing bytes anyway.
+// Any other chunk cut short ends the walk; the rest is kept as it is, for the decoder to refuse.
+PngCheck CheckPng(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* cleaned) {
+  if (size < sizeof kPngSignature || std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0) {
+    return PngCheck::kAsIs;
+  }
+  bool refused = false;
+  bool emptyChunks = false;
+  WalkPngChunks(data, size, [&](std::size_t at, std::size_t bytes) {
+    if (bytes == 0 && IsPictureData(data + at)) refused = true;
+    if (IsEmptyPictureData(data + at)) emptyChunks = true;
+  });
+  if (refused) return PngCheck::kRefused;
+  if (!emptyChunks) return PngCheck::kAsIs;
+  cleaned->assign(data, data + sizeof kPngSignature);
+  const std::size_t end = WalkPngChunks(data, size, [&](std::size_t at, std::size_t bytes) {
+    if (!IsEmptyPictureData(data + at)) cleaned->insert(cleaned->end(), data + at, data + at + bytes);
+  });
+  cleaned->insert(cleaned->end(), data + end, data + size);
+  return PngCheck::kCleaned;
+}
+
+}  // namespace
 
 const std::vector<std::uint8_t>& Image::pixels() const {
   static const std::vector<std::uint8_t> kNone;
@@ -33,6 +112,15 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t size) {
   width_ = height_ = 0;
   pixels_.reset();
   if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return false;
+  std::vector<std::uint8_t> cleaned;
+  switch (CheckPng(data, size, &cleaned)) {
+    case PngCheck::kAsIs: break;
+    case PngCheck::kCleaned:
+      data = cleaned.data();
+      size = cleaned.size();
+      break;
+    case PngCheck::kRefused: return false;
+  }
   int w = 0, h = 0, channels = 0;
   stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
   if (decoded == nullptr) return false;
