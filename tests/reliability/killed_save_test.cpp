@@ -1,7 +1,8 @@
 // The game killed (SIGKILL, as the system ends an app) at many moments while it saves, then
 // started again: every start finds a whole, valid file, the old one or the new one, and nothing
 // saved before the killed save began is lost. Both files the game writes: the save database
-// (options toggled in the settings screen) and the advertising state (trips to the background).
+// (options toggled in the settings screen over a record with earlier clears, scores and a
+// nickname, which every save must carry on) and the advertising state (trips to the background).
 //
 // The kernel tells the test (inotify) how many saves the killed game finished: each save is a
 // temporary file renamed over the old one. The game's saves are known in advance, so after N
@@ -79,21 +80,32 @@ std::string SaveFileOf(const TrumbeloxSaveRecord& record) {
   return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
+// A record from earlier play: options, a nickname, album clears in both play modes, a high
+// score and a best round. Every save after it must still carry them.
+std::string EarlierRecord() {
+  TrumbeloxSaveRecord record;
+  TRUMBELOX_DATABASE_Defaults(&record);
+  record.nicknameExists = 1;
+  std::strcpy(record.nickname, "KEEPER");
+  record.minigameClear[0 * kTrumbeloxClearModeSlots + 0] = 1;
+  record.minigameClear[45 * kTrumbeloxClearModeSlots + 1] = 1;
+  record.highScore[0] = 98765;
+  record.maxRound[0] = 42;
+  record.netPoint = 321;
+  record.playCount = 9;
+  return SaveFileOf(record);
+}
+
 // The save database files one uninterrupted run of OptionsScript writes, in order, given the
-// file it finds: a first start writes the defaults, every start counts itself, then each tap
-// switches the sound or the hand.
+// file it finds: the start counts itself, then each tap switches the sound or the hand.
 std::vector<std::string> DatabaseSaves(const File& found) {
   std::vector<std::string> saves;
+  if (!found || found->size() != static_cast<std::size_t>(kTrumbeloxSaveRecordBytes)) return saves;
+  std::uint8_t bytes[kTrumbeloxSaveRecordBytes];
+  std::memcpy(bytes, found->data(), sizeof bytes);
+  TRUMBELOX_DATABASE_Unscramble(bytes, kTrumbeloxSaveRecordBytes);
   TrumbeloxSaveRecord record;
-  if (found) {
-    std::uint8_t bytes[kTrumbeloxSaveRecordBytes];
-    std::memcpy(bytes, found->data(), sizeof bytes);
-    TRUMBELOX_DATABASE_Unscramble(bytes, kTrumbeloxSaveRecordBytes);
-    TRUMBELOX_DATABASE_Decode(bytes, &record);
-  } else {
-    TRUMBELOX_DATABASE_Defaults(&record);
-    saves.push_back(SaveFileOf(record));
-  }
+  TRUMBELOX_DATABASE_Decode(bytes, &record);
   ++record.playCount;
   saves.push_back(SaveFileOf(record));
   for (int i = 0; i < kSavesPerRun; ++i) {
@@ -155,7 +167,7 @@ struct SavedFile {
 void PrintTo(const SavedFile& c, std::ostream* os) { *os << c.file; }
 
 const SavedFile kSavedFiles[] = {
-    {"SaveDatabase", kTrumbeloxSaveFileName, kTrumbeloxSaveBadFileName, OptionsScript, std::nullopt, DatabaseSaves,
+    {"SaveDatabase", kTrumbeloxSaveFileName, kTrumbeloxSaveBadFileName, OptionsScript, EarlierRecord(), DatabaseSaves,
      ExpectDatabaseLoads},
     {"AdvertisingState", ZrAdMob::kStateFileName, nullptr, TripsScript, AdStateFile(), AdStateSaves,
      ExpectAdStateLoads},
