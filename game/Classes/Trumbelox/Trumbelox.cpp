@@ -3,6 +3,7 @@
 #include "App/GameScene.h"
 #include "Minigame/MinigameBase.h"
 #include "Minigame/MinigameTimeManager.h"
+#include "Trumbelox/TrumbeloxAlbum.h"
 #include "Trumbelox/TrumbeloxLinks.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
 #include "Trumbelox/TrumbeloxPlayMenu.h"
@@ -17,11 +18,11 @@
 
 GameSceneLayer* g_pGameSceneLayer = nullptr;
 
-// The album screen is not built yet; see TrumbeloxLinks.h.
 const TrumbeloxLinks kTrumbeloxLinks = {
     TRUMBELOX_POPUP_IsActive, TRUMBELOX_POPUP_Process, TRUMBELOX_POPUP_Touch, TRUMBELOX_POPUP_Draw,
     TRUMBELOX_STATE_MAINMENU_PLAY_Touch, TRUMBELOX_STATE_MAINMENU_PLAY_Draw,
-    nullptr, nullptr, nullptr,  // album screen
+    TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Process, TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Touch,
+    TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Draw,
     TRUMBELOX_MINIALBUM_Reset, [] { return TRUMBELOX_MINIALBUM_GetActive() != 0; },
     MINIGAME_BASE_Initialize, MINIGAME_BASE_Finalize, MINIGAME_BASE_Process, MINIGAME_BASE_Touch,
     MINIGAME_BASE_Draw, MINIGAME_TIMEMANAGER_Resume,

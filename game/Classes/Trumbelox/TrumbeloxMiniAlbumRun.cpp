@@ -4,6 +4,7 @@
 
 #include "Minigame/MinigameBase.h"
 #include "Trumbelox/Trumbelox.h"
+#include "Trumbelox/TrumbeloxAlbum.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
 #include "Trumbelox/TrumbeloxPlayMenu.h"
 #include "Trumbelox/TrumbeloxSound.h"
@@ -12,12 +13,6 @@
 
 namespace {
 
-// The plan: the chosen minigame every third round; between them (g + 10 + 3 i) mod 55; the
-// level rises every three rounds.
-constexpr int kPlanChosenEvery = 3;
-constexpr int kPlanOtherOffset = 10;
-constexpr int kPlanOtherStep = 3;
-constexpr int kPlanRoundsPerLevel = 3;
 // The free replay of a cleared minigame: the round number as the level in its first rounds,
 // then a random level.
 constexpr int kReplayRisingRounds = 5;
@@ -42,8 +37,8 @@ void TRUMBELOX_MINIALBUM_Set(int mode, int gameId) {
   run.game = gameId;
   if (run.cleared) return;
   for (int i = 0; i < kTrumbeloxAlbumRunRounds; ++i) {
-    run.gameIds[i] = i % kPlanChosenEvery == 0 ? gameId : (gameId + kPlanOtherOffset + kPlanOtherStep * i) % kMinigameCount;
-    run.levels[i] = i / kPlanRoundsPerLevel + 1;
+    run.gameIds[i] = TRUMBELOX_MINIALBUM_PLAN_GetGameID(gameId, i);
+    run.levels[i] = TRUMBELOX_MINIALBUM_PLAN_GetGameLevel(i);
   }
 }
 

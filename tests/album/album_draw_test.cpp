@@ -1,0 +1,209 @@
+// The album as it is drawn, read back from real frames over fixture pictures: a plain colour
+// per page, a lock strip whose four frames have four colours, and plain popup pictures. The
+// locks of a prepared save file per play mode, the unlock animation, both pages during a slide,
+// and the popup with the pictures it holds.
+#include <string>
+
+#include "Vemo/VemoGraphic.h"
+#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "album_fixture.h"
+#include "gl_test_context.h"
+
+namespace album_test {
+namespace {
+
+using gltest::Picture;
+using gltest::Rgba;
+
+constexpr int kTolerance = 4;  // rounding of the GL pipeline and of the blends
+constexpr double kLockAlpha = 0.7;
+constexpr Rgba kBackground{0, 0, 0, 255};
+constexpr Rgba kPageColours[kTrumbeloxAlbumPageCount] = {
+    {250, 250, 250, 255}, {160, 250, 250, 255}, {250, 160, 250, 255},
+    {250, 250, 160, 255}, {160, 160, 250, 255}, {160, 250, 160, 255},
+};
+// The lock strip's frames, closed to open.
+constexpr Rgba kLockFrames[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+constexpr Rgba kPopupColour{255, 0, 255, 255};
+constexpr Rgba kHelpColour{0, 255, 255, 255};
+constexpr Rgba kPopupLockColour{255, 128, 0, 255};
+
+// A point of the page strip above the icons, and points inside the popup's picture window and
+// its lock banner.
+constexpr int kPageStripY = 66;
+constexpr Point kHelpPoint = {180, 200};
+constexpr Point kBannerPoint = {240, 88};
+
+Rgba Over(Rgba top, double alpha, Rgba below) {
+  const auto mix = [alpha](int a, int b) { return static_cast<std::uint8_t>(alpha * a + (1.0 - alpha) * b + 0.5); };
+  return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 255};
+}
+Rgba LockOver(int frame, int page) { return Over(kLockFrames[frame], kLockAlpha, kPageColours[page]); }
+
+std::string Show(Rgba c) { return gltest::ToString(c); }
+
+class AlbumDraw : public AlbumBench {
+ protected:
+  void SetUp() override {
+    AlbumBench::SetUp();
+    ctx_ = &gltest::GlTestContext::Shared();
+    ASSERT_TRUE(ctx_->ok()) << "no headless GL context: " << ctx_->error();
+    static bool written = false;  // the package directory lives as long as the process
+    if (!written) WritePictures();
+    written = true;
+    VemoGraphic_FreeAllImgFromResourceStock();
+    VemoGraphic_ResetScreenClip();
+    VemoGraphic_Alpha_Reset();
+  }
+
+  void WritePictures() {
+    Write(25, Picture(480, 320, kBackground));
+    Write(26, Picture(480, 320, {30, 30, 30, 255}));
+    for (int page = 0; page < kTrumbeloxAlbumPageCount; ++page) Write(29 + page, Picture(480, 208, kPageColours[page]));
+    Picture strip(4 * 79, 79);
+    for (int frame = 0; frame < 4; ++frame) strip.Fill(79 * frame, 0, 79, 79, kLockFrames[frame]);
+    Write(35, strip);
+    Write(37, Picture(140, 19, {90, 90, 90, 255}));
+    Write(28, Picture(240, 280, kPopupColour));
+    Write(27, Picture(205, 40, kPopupLockColour));
+    for (int gameId = 0; gameId < kTrumbeloxAlbumIconsPerPage; ++gameId) {
+      Write(471 + gameId, Picture(240, 250, kHelpColour));
+      Write(526 + gameId, Picture(240, 250, kHelpColour));
+    }
+  }
+
+  void Write(int id, const Picture& picture) { ASSERT_TRUE(ctx_->WritePicture(VemoGraphic_GetImageFileName(id), picture)); }
+
+  Picture Draw() {
+    ctx_->BeginFrame(kBackground);
+    TRUMBELOX_Draw();
+    return ctx_->ReadFrame();
+  }
+  static bool Near(Rgba actual, Rgba expected) { return gltest::NearRgb(actual, expected, kTolerance); }
+  static Rgba At(const Picture& frame, Point p) { return frame.At(p.x, p.y); }
+
+  // Every icon of the page shown is locked (frame 0) or open as expected.
+  void ExpectLocks(const Picture& frame, int page, const std::vector<bool>& locked) {
+    for (int slot = 0; slot < kTrumbeloxAlbumIconsPerPage; ++slot) {
+      const Rgba want = locked[slot] ? LockOver(0, page) : kPageColours[page];
+      EXPECT_TRUE(Near(At(frame, IconCentre(slot)), want))
+          << "icon " << slot << ": got " << Show(At(frame, IconCentre(slot))) << ", want " << Show(want);
+    }
+  }
+
+  gltest::GlTestContext* ctx_ = nullptr;
+};
+
+struct LockCase {
+  const char* name;
+  int playMode;
+};
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
+class AlbumLocks : public AlbumDraw, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(AlbumLocks, ShowTheClearsOfTheChosenPlayModeFromTheSaveFile) {
+  const int mode = GetParam().playMode;
+  const std::vector<std::pair<int, int>> clears = {
+      {0, kTrumbeloxPlayModeOnePlayer}, {1, kTrumbeloxPlayModeOnePlayer}, {1, kTrumbeloxPlayModeTwoPlayers},
+      {2, kTrumbeloxPlayModeTwoPlayers}, {12, kTrumbeloxPlayModeOnePlayer}};
+  PrepareSaveFile(clears);
+  EnterAlbum(mode);
+  // Open: cleared in this play mode, and its minigame built.
+  const auto locked = [&](int gameId) {
+    bool cleared = false;
+    for (const auto& [id, clearMode] : clears) cleared = cleared || (id == gameId && clearMode == mode);
+    return !(cleared && MINIGAME_TABLE_IsBuilt(gameId));
+  };
+  for (int page : {0, 1}) {
+    TRUMBELOX_Get()->albumSelection = kTrumbeloxNoAlbumSelection;
+    VemoCursor_Set(0, kTrumbeloxAlbumPageCount - 1, page, true);
+    std::vector<bool> expected;
+    for (int slot = 0; slot < kTrumbeloxAlbumIconsPerPage; ++slot) {
+      const int gameId = page * kTrumbeloxAlbumIconsPerPage + slot;
+      expected.push_back(locked(gameId));
+      EXPECT_EQ(TRUMBELOX_MINIALBUM_ICON_IsLocked(gameId), locked(gameId)) << "GAMEID " << gameId;
+    }
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    ExpectLocks(Draw(), page, expected);
+  }
+  // Duck hunting's popup: its lock banner only where the clear is missing.
+  VemoCursor_Set(0, kTrumbeloxAlbumPageCount - 1, 0, true);
+  Tap(IconCentre(0));
+  const Picture popup = Draw();
+  EXPECT_TRUE(Near(At(popup, kBannerPoint), locked(0) ? kPopupLockColour : kHelpColour)) << Show(At(popup, kBannerPoint));
+  // The start button plays the challenge where the minigame is locked, else its replay.
+  Tap(kStart);
+  ASSERT_EQ(TRUMBELOX_STATE_Get(), TRUMBELOX_STATE_MINIGAME);
+  EXPECT_EQ(TRUMBELOX_MINIALBUM_GetClear(), locked(0) ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayModes, AlbumLocks,
+                         ::testing::Values(LockCase{"OnePlayer", kTrumbeloxPlayModeOnePlayer},
+                                           LockCase{"TwoPlayers", kTrumbeloxPlayModeTwoPlayers}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AlbumDraw, TheUnlockedIconsLockOpensInFourStepsThenShowsTheIcon) {
+  EnterAlbum(kTrumbeloxPlayModeOnePlayer);
+  TRUMBELOX_MINIALBUM_Set(kTrumbeloxPlayModeOnePlayer, 0);
+  TRUMBELOX_MINIALBUM_OPENANIMATION_Set();  // as the round flow does on its return with a clear
+  struct Step {
+    double seconds;
+    int frame;  // -1: the animation is over and the icon shows
+  };
+  double shown = 0.0;
+  for (const Step step : {Step{0.1, 0}, Step{0.5, 1}, Step{0.9, 2}, Step{1.3, 3}, Step{1.7, -1}}) {
+    Frames(static_cast<int>((step.seconds - shown) * kFramesPerSecond));
+    shown = step.seconds;
+    const Picture frame = Draw();
+    const Rgba want = step.frame >= 0 ? LockOver(step.frame, 0) : kPageColours[0];
+    EXPECT_TRUE(Near(At(frame, IconCentre(0)), want))
+        << "at " << step.seconds << " s: got " << Show(At(frame, IconCentre(0))) << ", want " << Show(want);
+    EXPECT_TRUE(Near(At(frame, IconCentre(1)), LockOver(0, 0))) << "the others stay locked";
+  }
+}
+
+TEST_F(AlbumDraw, BothPagesShowWhileSliding) {
+  struct Case {
+    Point from, to;
+    int comingPage;
+  };
+  for (const Case c : {Case{{300, 150}, {200, 150}, 1}, Case{{200, 150}, {300, 150}, 5}}) {
+    EnterAlbum(kTrumbeloxPlayModeOnePlayer);
+    Swipe(c.from, c.to);
+    Frames(20);  // a third of a second: the pages have moved by half the screen
+    const Picture frame = Draw();
+    const bool nextComes = c.comingPage == 1;
+    const Point leftHalf = {100, kPageStripY};
+    const Point rightHalf = {380, kPageStripY};
+    EXPECT_TRUE(Near(At(frame, nextComes ? leftHalf : rightHalf), kPageColours[0])) << "page 1 leaving";
+    EXPECT_TRUE(Near(At(frame, nextComes ? rightHalf : leftHalf), kPageColours[c.comingPage])) << "the page coming in";
+    // Its locks come with it.
+    const Point comingIcon = {IconCentre(nextComes ? 1 : 3).x + (nextComes ? 240 : -240), IconCentre(0).y};
+    EXPECT_TRUE(Near(At(frame, comingIcon), LockOver(0, c.comingPage))) << Show(At(frame, comingIcon));
+    Frames(30);
+    EXPECT_TRUE(Near(At(Draw(), leftHalf), kPageColours[c.comingPage])) << "the slide is over";
+  }
+}
+
+TEST_F(AlbumDraw, ThePopupShowsTheHelpPictureAndClosingReleasesThePictures) {
+  EnterAlbum(kTrumbeloxPlayModeOnePlayer);
+  Tap(IconCentre(4));
+  ASSERT_EQ(TRUMBELOX_Get()->albumSelection, 4);
+  const Picture popup = Draw();
+  EXPECT_TRUE(Near(At(popup, kHelpPoint), kHelpColour)) << Show(At(popup, kHelpPoint));
+  EXPECT_TRUE(Near(At(popup, kBannerPoint), kPopupLockColour)) << "GAMEID 4 is locked";
+  EXPECT_TRUE(Near(At(popup, {125, 30}), kPopupColour)) << Show(At(popup, {125, 30}));
+  EXPECT_TRUE(Near(At(popup, {40, kPageStripY}), Over(kBackground, 0.5, kPageColours[0])))
+      << "the screen below is dimmed: " << Show(At(popup, {40, kPageStripY}));
+  ZrCCTexture2DManager* textures = ZrCCTexture2DManager::SharedObject();
+  EXPECT_GT(textures->Count(), 0);
+  Tap(kClose);
+  EXPECT_EQ(textures->Count(), 0) << "closing the popup releases every picture";
+  const Picture after = Draw();
+  EXPECT_TRUE(Near(At(after, {40, kPageStripY}), kPageColours[0])) << "the album draws itself again";
+  EXPECT_TRUE(Near(At(after, IconCentre(4)), LockOver(0, 0)));
+}
+
+}  // namespace
+}  // namespace album_test
