@@ -24,12 +24,24 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
   echo "fuzz: SECONDS must be a whole number above 0, not '$seconds'" >&2
   exit 2
 fi
-for tool in clang-14 clang++-14; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "fuzz: $tool is missing; install it with: apt-get install -y clang-14 libclang-rt-14-dev" >&2
+# The clang that builds the fuzzers and its libFuzzer runtime, from Debian.
+fuzz_packages=(clang-14 libclang-rt-14-dev)
+missing=()
+for pkg in "${fuzz_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "fuzz: installing ${missing[*]}" >&2
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+      { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }
+  else
+    echo "fuzz: these Debian packages are missing; install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
     exit 2
   fi
-done
+fi
+scripts/setup.sh
 
 build=build/fuzz
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

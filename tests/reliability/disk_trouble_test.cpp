@@ -1,6 +1,6 @@
 // A data folder the game cannot write to: read-only, or on a tiny file system that is full.
 // The game starts, goes through its screens, switches options, goes to the background and
-// back and quits through the exit question without a crash; its log says that it cannot save,
+// back, starts a run and quits it, and leaves through the exit question without a crash; its log says that it cannot save,
 // the files it found are left as they were and no temporary file stays behind.
 //
 // A read-only or full file system of its own needs root (a tmpfs mount); without it the full
@@ -29,22 +29,35 @@ constexpr char kSmallFileSystemSize[] = "size=64k";  // a few pages: full after 
 constexpr std::size_t kFillerChunkBytes = 4096;
 constexpr char kFillerName[] = "filler";
 constexpr char kCannotSave[] = "not save";  // in the log lines of a failed save
-constexpr int kSettingsState = 20;          // front-end states in the trace
+// Front-end states in the trace.
 constexpr int kMainMenuState = 4;
+constexpr int kPlayMenuState = 6;
+constexpr int kRunState = 18;
+constexpr int kSettingsState = 20;
 
-// Title, main menu, settings: sound and hand switched, back; a trip to the background and back;
-// the back key's exit question answered yes. The quit line only bounds a run gone wrong.
+// Title, main menu, settings: sound switched, the hand switched and back (the READY screen's
+// menu button is on the side the hand leaves free), back; a trip to the background and back;
+// one player, a non-stop remix run started, its in-game menu opened from the READY screen, the
+// sound switched there and the run quit; the back key's exit question answered yes. The quit
+// line only bounds a run gone wrong.
 constexpr char kScript[] =
     "200 tap 240 160\n"
     "240 tap 90 270\n"
     "300 tap 350 100\n"
     "340 tap 350 190\n"
+    "360 tap 350 190\n"
     "380 tap 410 278\n"
     "420 background\n"
     "430 foreground\n"
-    "460 back\n"
-    "480 exit-yes\n"
-    "900 quit\n";
+    "460 tap 135 134\n"
+    "500 tap 356 180\n"
+    "620 tap 119 288\n"
+    "660 tap 130 200\n"
+    "700 tap 348 150\n"
+    "740 back\n"
+    "760 exit-yes\n"
+    "1500 quit\n";
+constexpr int kLastFrame = 1499;
 
 enum class Trouble { kReadOnly, kFull };
 
@@ -158,14 +171,16 @@ TEST_P(TroubledFolder, TheGamePlaysAndQuitsAndSaysItCannotSave) {
   const std::string log = ReadFile(LogPath(work_.path()));
   ASSERT_EQ(status, 0) << log;
 
-  // It went to the settings, back to the main menu, and left through the exit question.
+  // It went through the settings, into a run and its in-game menu, out to the play menu, and
+  // left through the exit question.
   const std::string trace = ReadFile(TracePath(work_.path()));
-  const std::string settings = "\"fe\":" + std::to_string(kSettingsState) + ",";
-  const std::string menu = "\"fe\":" + std::to_string(kMainMenuState) + ",";
-  const std::size_t inSettings = trace.find(settings);
-  ASSERT_NE(inSettings, std::string::npos) << "the settings were never reached";
-  EXPECT_NE(trace.find(menu, inSettings), std::string::npos) << "the settings never went back";
-  EXPECT_EQ(trace.find("\"frame\":899"), std::string::npos) << "the exit question did not end the game";
+  std::size_t at = 0;
+  for (int state : {kSettingsState, kMainMenuState, kRunState, kSettingsState, kPlayMenuState}) {
+    at = trace.find("\"fe\":" + std::to_string(state) + ",", at);
+    ASSERT_NE(at, std::string::npos) << "the game never reached front-end state " << state << " in turn";
+  }
+  EXPECT_EQ(trace.find("\"frame\":" + std::to_string(kLastFrame)), std::string::npos)
+      << "the exit question did not end the game";
 
   EXPECT_FALSE(LinesWith(log, kTrumbeloxSaveFileName, kCannotSave).empty())
       << "the log does not say the save data cannot be saved:\n" << log;
