@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs that are missing: as root directly, otherwise
-# through sudo when it needs no password; else prints the one apt-get line to run.
+# through sudo when it needs no password; else prints the one apt-get line to run. The lists
+# are scripts/packages.txt, or the list files given as arguments (the web build's among them).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | grep -v '^\s*$')
+lists=("$@")
+[ ${#lists[@]} -eq 0 ] && lists=("$here/packages.txt")
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v '^\s*#' | grep -v '^\s*$')
 missing=()
 for pkg in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,9 +28,18 @@ class FileUtils {
   bool getFileData(const std::string& path, const char* mode, std::vector<std::uint8_t>* data) const;
   bool isFileExist(const std::string& path) const;
 
+  // The host's hook for a file the game has just saved whole (the web host copies the save
+  // directory into the browser's storage then). A new hook replaces the old; empty removes it.
+  using FileSavedHook = std::function<void(const std::string& path)>;
+  void setFileSavedHook(FileSavedHook hook) { file_saved_hook_ = std::move(hook); }
+  void notifyFileSaved(const std::string& path) const {
+    if (file_saved_hook_) file_saved_hook_(path);
+  }
+
  private:
   std::string package_dir_;
   std::string writable_path_;
+  FileSavedHook file_saved_hook_;
 };
 
 // Creates a directory and its parents; true when it exists afterwards.

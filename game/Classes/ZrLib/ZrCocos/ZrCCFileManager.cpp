@@ -171,5 +171,6 @@ bool ZrCCFileManager::Save(const char* path, const void* data, unsigned size) {
     return false;
   }
   SyncDirectoryOf(path);
+  engine::FileUtils::shared()->notifyFileSaved(path);  // the web host persists it in the browser
   return true;
 }

@@ -1,0 +1,78 @@
+// The page's side of the game: its cards (loading, turn the phone, the question whether to
+// leave, the closing card, an error) offered to the engine as window.minigamesPage, and the
+// Module settings the game's script reads when it starts.
+'use strict';
+
+(function() {
+  // Upright on a phone or tablet: the game needs the wide screen.
+  var portrait = window.matchMedia('(orientation: portrait) and (pointer: coarse)');
+  var element = function(id) { return document.getElementById(id); };
+  var pendingAnswer = null;
+
+  var showTurnCard = function() { element('turn').hidden = !portrait.matches; };
+  if (portrait.addEventListener) {
+    portrait.addEventListener('change', showTurnCard);
+  } else {
+    portrait.addListener(showTurnCard);
+  }
+  showTurnCard();
+
+  var closeQuestion = function() {
+    element('leave').hidden = true;
+    pendingAnswer = null;
+  };
+  var answer = function(leave) {
+    var reply = pendingAnswer;
+    closeQuestion();
+    if (reply) reply(leave);
+  };
+  element('leave-yes').addEventListener('click', function() { answer(true); });
+  element('leave-no').addEventListener('click', function() { answer(false); });
+  element('play-again').addEventListener('click', function() { window.location.reload(); });
+
+  window.minigamesPage = {
+    portraitBlocked: function() { return portrait.matches; },
+    askToLeave: function(title, question, reply) {
+      element('leave-title').textContent = title;
+      element('leave-question').textContent = question;
+      pendingAnswer = reply;
+      element('leave').hidden = false;
+      element('leave-no').focus();
+    },
+    closeQuestion: closeQuestion,
+    showClosed: function() {
+      closeQuestion();
+      element('canvas').hidden = true;
+      element('closed').hidden = false;
+      element('play-again').focus();
+    },
+    showError: function(text) {
+      element('error-text').textContent = text;
+      element('loading').hidden = true;
+      element('error').hidden = false;
+    },
+    ready: function() { element('loading').hidden = true; },
+  };
+
+  // The package download reports "Downloading data... (done/total)".
+  var setStatus = function(text) {
+    var progress = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+    if (progress && Number(progress[2]) > 0) {
+      element('loading-bar').style.width = Math.round(100 * Number(progress[1]) / Number(progress[2])) + '%';
+    }
+  };
+
+  // What the game and its sound are doing, for tests and the browser's console.
+  window.minigames = {
+    state: function() { return JSON.parse(Module.UTF8ToString(Module._minigames_web_state())); },
+    audio: function() { return Module.engineWebAudio ? Module.engineWebAudio.report() : null; },
+  };
+
+  window.Module = {
+    canvas: element('canvas'),
+    setStatus: setStatus,
+    onAbort: function(what) {
+      window.minigamesPage.showError('The game stopped with an error (' + what + '). Reload the page to play again.');
+    },
+  };
+})();

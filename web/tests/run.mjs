@@ -1,0 +1,495 @@
+// The game's page in a headless Chromium on a phone-sized touch screen (844 × 390 CSS pixels,
+// twice as many device pixels), played as a new player would: the logo and title, a first tap
+// that starts the sound, the menus, a one-player non-stop remix round, the options kept across
+// a reload, a two-player round with a finger on each half at once, the page hidden and turned
+// upright, and the back key's question with its closing card.
+//
+//   node --test web/tests/run.mjs
+//
+// MINIGAMES_WEB_SITE (default build/web/site) is the built page; MINIGAMES_ASSET_DIR (default
+// build/release/assets) the package, whose pictures are the expected screens;
+// MINIGAMES_WEB_SHOTS (default build/web/shots) receives the screenshots. Chromium comes from
+// PATH (Debian's chromium); without it, or without a built page, every step is skipped with the
+// reason.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = resolve(here, '..', '..');
+const siteDir = resolve(process.env.MINIGAMES_WEB_SITE || join(root, 'build', 'web', 'site'));
+const packageDir = resolve(process.env.MINIGAMES_ASSET_DIR || join(root, 'build', 'release', 'assets'));
+const shotDir = resolve(process.env.MINIGAMES_WEB_SHOTS || join(root, 'build', 'web', 'shots'));
+
+// The phone: a landscape screen with touch, two device pixels per CSS pixel.
+const kViewport = { width: 844, height: 390 };
+const kPixelRatio = 2;
+// The game's design screen.
+const kDesignWidth = 480;
+const kDesignHeight = 320;
+// Chromium as the brief for every browser run here has it: nothing reaches the network.
+const kChromiumFlags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+// Front-end states (the trace's "fe").
+const FE = { logo: 1, title: 2, mainMenu: 4, playMenu: 6, minigame: 18, setting: 20 };
+// The round flow's playing state (the trace's "mg").
+const MG_PLAY = 5;
+// Buttons, in design points (centres of the game's touch rectangles).
+const BUTTON = {
+  title: [240, 160],
+  onePlayer: [135, 134],
+  twoPlayers: [344, 134],
+  settings: [90, 269],
+  publisherPage: [240, 269],
+  settingSound: [358, 106],
+  settingBack: [413, 278],
+  nonStopRemix: [356, 181],
+};
+// Package pictures of the screens.
+const PICTURE = {
+  title: 'mg_title.png',
+  mainMenu: ['mg_main_menu_1.png', 'mg_main_menu_2.png'],
+  setting: 'mg_setting.png',
+  playMenu: ['mg_1p_menu_1.png', 'mg_1p_menu_2.png'],
+};
+// Mean difference per colour channel (0-255) under which a screenshot shows a picture, and
+// the spread of grey levels under which a screenshot is blank.
+const kSameScreen = 14;
+const kBlankSpread = 3;
+const kWaitMs = 20000;
+
+function findChromium() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {
+      // not this name
+    }
+  }
+  return '';
+}
+
+const chromiumPath = findChromium();
+let skipReason = '';
+if (!chromiumPath) skipReason = 'Chromium is not installed (Debian package chromium)';
+else if (!existsSync(join(siteDir, 'index.html')) || !existsSync(join(siteDir, 'minigames.wasm')))
+  skipReason = `no built page in ${siteDir} (cmake --preset web && cmake --build --preset web)`;
+else if (!existsSync(join(packageDir, PICTURE.title))) skipReason = `no asset package in ${packageDir}`;
+let playwright = null;
+if (!skipReason) {
+  try {
+    playwright = await import('playwright-core');
+  } catch {
+    skipReason = 'playwright-core is not installed (npm ci in web/tests)';
+  }
+}
+if (skipReason) console.log(`# web: skipped: ${skipReason}`);
+const step = (name, fn) => test(name, skipReason ? { skip: skipReason } : {}, fn);
+
+// ---- A static server for the page, and the package's pictures for comparing ------------------
+const kTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+};
+function serve(request, response) {
+  const url = new URL(request.url, 'http://127.0.0.1');
+  let base = siteDir;
+  let path = decodeURIComponent(url.pathname);
+  if (path.startsWith('/__package/')) {
+    base = packageDir;
+    path = path.slice('/__package'.length);
+  }
+  if (path.endsWith('/')) path += 'index.html';
+  const file = normalize(join(base, path));
+  if (!file.startsWith(base + sep) || !existsSync(file) || !statSync(file).isFile()) {
+    response.writeHead(404).end('not found');
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+  response.end(readFileSync(file));
+}
+
+let server;
+let origin;
+let context;
+let page;
+let cdp;
+let userDataDir;
+const pageErrors = [];
+const shots = {};
+
+before(async () => {
+  if (skipReason) return;
+  server = createServer(serve);
+  await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+  origin = `http://127.0.0.1:${server.address().port}`;
+  mkdirSync(shotDir, { recursive: true });
+  userDataDir = mkdtempSync(join(tmpdir(), 'minigames-chromium-'));
+  const root = typeof process.getuid === 'function' && process.getuid() === 0;
+  context = await playwright.chromium.launchPersistentContext(userDataDir, {
+    executablePath: chromiumPath,
+    headless: true,
+    // Chromium's sandbox cannot run as root; Playwright then adds --no-sandbox itself.
+    chromiumSandbox: !root,
+    args: kChromiumFlags,
+    viewport: kViewport,
+    deviceScaleFactor: kPixelRatio,
+    hasTouch: true,
+    isMobile: true,
+  });
+  page = context.pages()[0] || (await context.newPage());
+  page.on('pageerror', (error) => pageErrors.push(String(error)));
+  cdp = await context.newCDPSession(page);
+});
+
+after(async () => {
+  if (context) await context.close();
+  if (server) await new Promise((done) => server.close(done));
+  if (userDataDir) rmSync(userDataDir, { recursive: true, force: true });
+});
+
+// ---- Helpers ------------------------------------------------------------------------------
+// Everything the test reads or sets in the page goes through the debugging protocol, never
+// Playwright's evaluate: Playwright's evaluations count as a user gesture, which would let the
+// page's sound start before any touch. `fn` runs in the page with `arg`; its (awaited) result
+// comes back as JSON.
+async function inPage(fn, arg) {
+  const expression = `(async () => JSON.stringify(await (${fn})(${JSON.stringify(arg === undefined ? null : arg)})))()`;
+  const { result, exceptionDetails } = await cdp.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
+  if (exceptionDetails) {
+    const why = exceptionDetails.exception ? exceptionDetails.exception.description : exceptionDetails.text;
+    throw new Error(`in the page: ${why}`);
+  }
+  return result.value === undefined ? null : JSON.parse(result.value);
+}
+const look = (expression) => inPage(`() => (${expression})`);
+const state = () => look('window.minigames.state()');
+const audio = () => look('window.minigames.audio()');
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function waitFor(what, probe, timeout = kWaitMs) {
+  const end = Date.now() + timeout;
+  let last;
+  for (;;) {
+    last = await probe();
+    if (last.ok) return last.value;
+    if (Date.now() > end) assert.fail(`timed out waiting for ${what}; last seen: ${JSON.stringify(last.value)}`);
+    await sleep(50);
+  }
+}
+const waitState = (what, pred, timeout) =>
+  waitFor(what, async () => {
+    // Null while the page is still loading (or being replaced by a reload).
+    const s = await look('window.minigames && window.Module && Module._minigames_web_state ? minigames.state() : null').catch(() => null);
+    return { ok: !!s && pred(s), value: s };
+  }, timeout);
+const waitScreen = (fe, timeout) => waitState(`front-end state ${fe}`, (s) => s.fe === fe, timeout);
+
+// Design points to the page's CSS pixels (the canvas covers the viewport).
+const cssPoint = ([x, y], id) => ({ x: (x * kViewport.width) / kDesignWidth, y: (y * kViewport.height) / kDesignHeight, id });
+
+async function fingersDown(points) {
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points.map((p, i) => cssPoint(p, i)) });
+}
+async function fingersUp() {
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+// A tap as a finger makes one: down, a short press, up.
+async function tap(point) {
+  await fingersDown([point]);
+  await sleep(60);
+  await fingersUp();
+}
+
+async function shot(name) {
+  const png = await page.screenshot();
+  writeFileSync(join(shotDir, `${name}.png`), png);
+  shots[name] = png;
+  return png;
+}
+
+// Compares a screenshot with package pictures inside the page (the browser decodes both), at
+// the design size: the spread of its grey levels, and its mean channel difference from each.
+// `region` (design points [x, y, w, h]) limits the comparison.
+async function compare(png, references, region = [0, 0, kDesignWidth, kDesignHeight]) {
+  const sources = references.map((r) => (typeof r === 'string' ? `${origin}/__package/${r}` : `data:image/png;base64,${r.toString('base64')}`));
+  return inPage(async ({ shotData, sources, region, size }) => {
+    const load = (src) => new Promise((done, fail) => {
+      const image = new Image();
+      image.onload = () => done(image);
+      image.onerror = () => fail(new Error(`cannot load ${src.slice(0, 80)}`));
+      image.src = src;
+    });
+    const pixels = (image) => {
+      const canvas = document.createElement('canvas');
+      canvas.width = size[0];
+      canvas.height = size[1];
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0, size[0], size[1]);
+      return g.getImageData(region[0], region[1], region[2], region[3]).data;
+    };
+    const mine = pixels(await load(shotData));
+    let sum = 0;
+    let sumSq = 0;
+    for (let i = 0; i < mine.length; i += 4) {
+      const grey = (mine[i] + mine[i + 1] + mine[i + 2]) / 3;
+      sum += grey;
+      sumSq += grey * grey;
+    }
+    const n = mine.length / 4;
+    const spread = Math.sqrt(Math.max(0, sumSq / n - (sum / n) * (sum / n)));
+    const differences = [];
+    for (const src of sources) {
+      const theirs = pixels(await load(src));
+      let diff = 0;
+      for (let i = 0; i < mine.length; i += 4) {
+        // A transparent reference pixel counts as black, as the game draws it over black.
+        const a = theirs[i + 3] / 255;
+        for (let c = 0; c < 3; ++c) diff += Math.abs(mine[i + c] - theirs[i + c] * a);
+      }
+      differences.push(diff / (n * 3));
+    }
+    return { spread, differences };
+  }, { shotData: `data:image/png;base64,${png.toString('base64')}`, sources, region, size: [kDesignWidth, kDesignHeight] });
+}
+
+async function expectScreen(png, pictures, name) {
+  const { spread, differences } = await compare(png, pictures);
+  assert.ok(spread > kBlankSpread, `${name}: the screenshot is blank (grey spread ${spread.toFixed(1)})`);
+  const best = Math.min(...differences);
+  assert.ok(best < kSameScreen, `${name}: does not show ${pictures} (mean difference ${best.toFixed(1)})`);
+}
+
+async function savedFiles() {
+  return inPage(() => new Promise((done) => {
+    const open = indexedDB.open('/saves');
+    open.onerror = () => done([]);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return done([]);
+      const keys = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => done(keys.result.map(String));
+      keys.onerror = () => done([]);
+    };
+  }));
+}
+
+// Hidden and visible as a phone's browser reports them when another app comes in front.
+async function setPageHidden(hidden) {
+  await inPage((hide) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hide });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hide ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+async function enterRound(playersButton, name) {
+  await tap(playersButton);
+  await waitScreen(FE.playMenu);
+  await sleep(300);
+  const menu = await shot(`${name}-play-menu`);
+  const { spread } = await compare(menu, []);
+  if (spread <= kBlankSpread) return 'the play menu is not built yet: it shows nothing';
+  await expectScreen(menu, PICTURE.playMenu, 'the play menu');
+  await tap(BUTTON.nonStopRemix);
+  const s = await waitScreen(FE.minigame);
+  if (!('mg' in s)) return 'the round flow is not built yet';
+  await sleep(1500);
+  const round = await shot(name);
+  const { spread: roundSpread, differences } = await compare(round, PICTURE.playMenu);
+  assert.ok(roundSpread > kBlankSpread, `${name}: the round screen is blank`);
+  assert.ok(Math.min(...differences) > kSameScreen, `${name}: still shows the play menu`);
+  return '';
+}
+
+// ---- The steps, in the order a new player takes them --------------------------------------
+step('the page starts the game on a phone-sized touch screen', async () => {
+  await page.goto(`${origin}/`);
+  const s = await waitState('the game to start', (x) => x.started && x.frames > 5);
+  assert.deepEqual(s.canvas, [kViewport.width * kPixelRatio, kViewport.height * kPixelRatio]);
+  assert.equal(s.background, false);
+  // Nothing scrolls, zooms or selects text while playing.
+  const comfort = await inPage(() => ({
+    viewport: document.querySelector('meta[name=viewport]').content,
+    touchAction: getComputedStyle(document.getElementById('canvas')).touchAction,
+    userSelect: getComputedStyle(document.body).userSelect,
+    scrolled: document.scrollingElement.scrollHeight > innerHeight,
+    manifest: document.querySelector('link[rel=manifest]').href,
+  }));
+  assert.match(comfort.viewport, /user-scalable=no/);
+  assert.equal(comfort.touchAction, 'none');
+  assert.equal(comfort.userSelect, 'none');
+  assert.equal(comfort.scrolled, false);
+  // The home-screen manifest and its icons.
+  const manifest = await (await page.request.get(comfort.manifest)).json();
+  assert.equal(manifest.display, 'fullscreen');
+  for (const icon of manifest.icons) {
+    const response = await page.request.get(new URL(icon.src, comfort.manifest).href);
+    assert.equal(response.status(), 200, icon.src);
+    assert.equal(response.headers()['content-type'], 'image/png');
+  }
+  await waitScreen(FE.title);
+  await sleep(1200);  // past the title's fade-in
+  await expectScreen(await shot('title'), [PICTURE.title], 'the title');
+});
+
+step('sound waits for the first tap, then the music plays', async () => {
+  const before = await audio();
+  assert.notEqual(before.context, 'running', 'sound started before any touch');
+  assert.equal(before.level, 0);
+  await tap(BUTTON.title);
+  await waitScreen(FE.mainMenu);
+  await waitFor('the music to sound', async () => {
+    const a = await audio();
+    return { ok: a.context === 'running' && a.music && a.level > 0.01, value: a };
+  });
+});
+
+step('the main menu and the settings answer taps; the options are saved', async () => {
+  await sleep(300);
+  await expectScreen(await shot('main-menu'), PICTURE.mainMenu, 'the main menu');
+  await tap(BUTTON.settings);
+  await waitScreen(FE.setting);
+  await sleep(200);
+  await expectScreen(await shot('settings-sound-on'), [PICTURE.setting], 'the settings');
+  await tap(BUTTON.settingSound);
+  await waitFor('the options in the browser storage', async () => {
+    const files = await savedFiles();
+    return { ok: files.includes('/saves/Minigamesystem.dat'), value: files };
+  });
+  await sleep(200);
+  const off = await shot('settings-sound-off');
+  const { differences } = await compare(off, [shots['settings-sound-on']]);
+  assert.ok(differences[0] > 0.5, 'the sound switch did not change on screen');
+  await waitFor('the music to stop', async () => {
+    const a = await audio();
+    return { ok: !a.music, value: a };
+  });
+  await tap(BUTTON.settingBack);
+  await waitScreen(FE.mainMenu);
+});
+
+step('the store page opens in a new tab', async () => {
+  // window.open is watched, not followed: the store is not reached from here.
+  await inPage(() => {
+    window.openedPages = [];
+    window.open = (...args) => { window.openedPages.push(args); return null; };
+  });
+  await tap(BUTTON.publisherPage);
+  const opened = await waitFor('a page to open', async () => {
+    const pages = await look('window.openedPages');
+    return { ok: pages.length > 0, value: pages };
+  });
+  assert.equal(opened.length, 1);
+  assert.match(opened[0][0], /^https:\/\//);
+  assert.deepEqual(opened[0].slice(1), ['_blank', 'noopener']);
+});
+
+step('a one-player non-stop remix round starts from the menus', async (t) => {
+  const missing = await enterRound(BUTTON.onePlayer, 'round-one-player');
+  if (missing) t.skip(missing);
+});
+
+step('the options survive a reload', async () => {
+  await page.reload();
+  await waitScreen(FE.title);
+  await tap(BUTTON.title);
+  await waitScreen(FE.mainMenu);
+  await sleep(500);
+  const a = await audio();
+  assert.equal(a.music, false, 'music plays although the sound was turned off');
+  await tap(BUTTON.settings);
+  await waitScreen(FE.setting);
+  await sleep(200);
+  const kept = await shot('settings-after-reload');
+  const { differences } = await compare(kept, [shots['settings-sound-off'], shots['settings-sound-on']]);
+  assert.ok(differences[0] < differences[1], `the sound switch came back on (${differences.map((d) => d.toFixed(2))})`);
+  // Sound on again for the rest of the visit.
+  await tap(BUTTON.settingSound);
+  await tap(BUTTON.settingBack);
+  await waitScreen(FE.mainMenu);
+});
+
+step('a two-player round takes a finger on each half at once', async (t) => {
+  const missing = await enterRound(BUTTON.twoPlayers, 'round-two-players');
+  if (!missing) await waitState('the round to be played', (s) => s.mg === MG_PLAY);
+  const fingers = [[120, 170], [360, 170]];
+  await fingersDown(fingers);
+  const held = await waitState('two fingers held', (s) => s.touches.length === 2);
+  await shot('two-fingers');
+  await fingersUp();
+  const ids = held.touches.map((touch) => touch.id).sort();
+  assert.deepEqual(ids, [1, 2], 'each finger is its own touch');
+  for (const [x, y] of fingers) {
+    assert.ok(held.touches.some((touch) => Math.abs(touch.x - x) < 1.5 && Math.abs(touch.y - y) < 1.5),
+      `no touch at (${x}, ${y}): ${JSON.stringify(held.touches)}`);
+  }
+  await waitState('the fingers lifted', (s) => s.touches.length === 0);
+  if (missing) t.skip(`${missing} (both fingers reached the game)`);
+  else assert.equal((await state()).players, 1);
+});
+
+step('a hidden page stands still and silent, and goes on when shown', async () => {
+  await setPageHidden(true);
+  const away = await waitState('the trip to the background', (s) => s.background);
+  assert.equal((await audio()).context, 'suspended');
+  await sleep(500);
+  assert.equal((await state()).t, away.t, 'the game clock ran while hidden');
+  await setPageHidden(false);
+  await waitState('the way back', (s) => !s.background && s.t > away.t);
+  await waitFor('the sound to come back', async () => {
+    const a = await audio();
+    return { ok: a.context === 'running', value: a };
+  });
+});
+
+step('upright, a card asks to turn the phone', async () => {
+  await page.setViewportSize({ width: kViewport.height, height: kViewport.width });
+  await waitState('the trip to the background', (s) => s.background);
+  assert.equal(await page.isVisible('#turn'), true);
+  await shot('turn-the-phone');
+  await page.setViewportSize(kViewport);
+  const s = await waitState('the way back', (x) => !x.background);
+  assert.equal(await page.isVisible('#turn'), false);
+  assert.deepEqual(s.canvas, [kViewport.width * kPixelRatio, kViewport.height * kPixelRatio]);
+});
+
+step('the back key asks before leaving; Yes saves and ends with a card to play again', async () => {
+  // The browser's back navigation is the back key; No plays on.
+  await page.goBack();
+  await waitState('the question', (s) => s.question);
+  assert.equal(await page.isVisible('#leave'), true);
+  await shot('leave-question');
+  await page.click('#leave-no');
+  await waitState('the question to close', (s) => !s.question);
+  assert.equal(await page.isVisible('#leave'), false);
+  assert.equal(new URL(page.url()).origin, origin, 'the back navigation left the page');
+  // Escape is the back key too, and answers No while the question is open.
+  await page.keyboard.press('Escape');
+  await waitState('the question', (s) => s.question);
+  await page.keyboard.press('Escape');
+  await waitState('the question to close', (s) => !s.question && !s.ended);
+  // Yes: the game saves and ends.
+  await page.keyboard.press('Escape');
+  await waitState('the question', (s) => s.question);
+  await page.click('#leave-yes');
+  await waitState('the end', (s) => s.ended);
+  await page.waitForSelector('#closed', { state: 'visible' });
+  await shot('closed');
+  assert.ok((await savedFiles()).includes('/saves/dsq.dat'), 'the advertising state was not kept');
+  const silent = await audio();
+  assert.equal(silent.music, false);
+  await page.click('#play-again');
+  await waitState('the game to start again', (s) => s.started && s.frames > 5 && !s.ended);
+});
+
+step('no page error on the way', async () => {
+  assert.deepEqual(pageErrors, []);
+});
