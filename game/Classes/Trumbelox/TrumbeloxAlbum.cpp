@@ -9,7 +9,6 @@
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
-#include "Trumbelox/TrumbeloxScreens.h"
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoMath.h"
 #include "Vemo/VemoString.h"
