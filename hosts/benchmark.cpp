@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "App/GameTrace.h"
 #include "engine/director.h"
 #include "engine/perf.h"
 
@@ -160,7 +161,32 @@ bool FrameBenchmark::StepFrame(engine::Director* director, double dt) {
   f.decodes = static_cast<std::uint32_t>(after.decodes - before.decodes);
   frames_.push_back(f);
   if (drawn && firstFrameDrawnSeconds_ < 0.0) firstFrameDrawnSeconds_ = SecondsSinceProcessStart();
+  NoteCoverage();
   return drawn;
+}
+
+void FrameBenchmark::NoteCoverage() {
+  GameTraceValues values;
+  GameTrace_Collect(&values);
+  auto field = [&values](const char* name, int fallback) {
+    for (const auto& f : values.fields)
+      if (f.first == name) return std::atoi(f.second.c_str());
+    return fallback;
+  };
+  Coverage& c = coverage_;
+  const int screen = field("fe", c.lastScreen);
+  const int round = field("round", c.lastRound);
+  const int popup = field("popup", 0);
+  const int albumActive = field("album_active", 0);
+  const int albumRound = albumActive != 0 ? field("album_round", 0) : 0;
+  if (c.lastScreen >= 0 && screen != c.lastScreen) ++c.screens;
+  if (round > 0 && round != c.lastRound) ++c.rounds;
+  if (popup != 0 && c.lastPopup == 0) ++c.popups;
+  if (albumRound > 0 && albumRound != c.lastAlbumRound) ++c.albumRounds;
+  c.lastScreen = screen;
+  c.lastRound = round;
+  c.lastPopup = popup;
+  c.lastAlbumRound = albumRound;
 }
 
 bool FrameBenchmark::Report(const std::string& json_path, const std::string& session) const {
@@ -201,6 +227,8 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
                 r.summary.maxMs, r.summary.over16Ms, r.summary.over8Ms);
   std::printf("image loads: %lld (%lld decoded from the file), %.3f ms in all\n", loads, decodes,
               imageSeconds * kMsPerSecond);
+  std::printf("session: %d screen changes, %d rounds (%d of them in album challenges), %d popups\n",
+              coverage_.screens, coverage_.rounds, coverage_.albumRounds, coverage_.popups);
   std::printf("process start to first frame drawn: %.1f ms\n", startupMs);
   std::printf("peak resident memory: %.1f MiB\n", peakMiB);
   std::printf("slowest frames:");
@@ -219,6 +247,10 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   json += "  \"image_decodes\": " + std::to_string(decodes) + ",\n";
   json += "  \"image_load_total_ms\": " + Number(imageSeconds * kMsPerSecond) + ",\n";
   json += "  \"texture_uploads\": " + std::to_string(totals.uploads) + ",\n";
+  json += "  \"screen_changes\": " + std::to_string(coverage_.screens) + ",\n";
+  json += "  \"rounds\": " + std::to_string(coverage_.rounds) + ",\n";
+  json += "  \"album_rounds\": " + std::to_string(coverage_.albumRounds) + ",\n";
+  json += "  \"popups\": " + std::to_string(coverage_.popups) + ",\n";
   json += "  \"startup_to_first_frame_ms\": " + Number(startupMs, 1) + ",\n";
   json += "  \"peak_rss_mib\": " + Number(peakMiB, 1) + ",\n";
   json += "  \"slowest_frames\": [";

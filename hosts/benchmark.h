@@ -59,7 +59,22 @@ class FrameBenchmark {
     std::uint32_t loads = 0;
     std::uint32_t decodes = 0;
   };
+  // What the session went through, read from the game's trace values after each frame, so a
+  // session that lost its way (a tap that missed its screen) shows in the report.
+  struct Coverage {
+    int screens = 0;          // front-end state changes
+    int rounds = 0;           // rounds begun, of any run
+    int popups = 0;           // popups opened
+    int albumRounds = 0;      // rounds begun in album challenges
+    int lastScreen = -1;
+    int lastRound = 0;
+    int lastPopup = 0;
+    int lastAlbumRound = 0;
+  };
+  void NoteCoverage();
+
   std::vector<Frame> frames_;
+  Coverage coverage_;
   double begin_ = 0.0;
   double firstFrameDrawnSeconds_ = -1.0;  // since process start
 };

@@ -1,7 +1,9 @@
-// The benchmark's session, as a runner script: the front end's screens, then non-stop remix
-// runs of one player, each played to its game-over popup and started again from there, until
-// at least twenty rounds have begun. The seed is fixed, so every run of a build plays the
-// same rounds.
+// The benchmark's session, as a runner script: the front end's screens; one-player non-stop
+// remix runs, each played to its game-over popup and started again from there, until twenty
+// rounds and more have begun; then a last run left from its popup for the mini album, where
+// Duck hunting's challenge is played until it ends. The seed is fixed, so every run of a build
+// plays the same rounds. The taps are placed so that one that comes early or late for its
+// screen lands on nothing (or on a harmless spot), and the report counts what was covered.
 #include <string>
 
 #include "benchmark.h"
@@ -29,23 +31,46 @@ constexpr Step kFrontEnd[] = {
     {660, "tap 135 134"},  // one player: the play menu
     {720, "tap 356 181"},  // the non-stop remix
 };
-// In the runs, a tap every half second (the gun's shot interval in Duck hunting) on the
-// player's board; the same point is the game-over popup's "again" button, and it lies clear
-// of the menu button of the READY screen.
-constexpr long long kRunsFirstTap = 760;
-constexpr long long kRunsTapFrames = 30;
-constexpr const char* kRunsTap = "tap 120 180";
-constexpr long long kRunsEnd = 760 + 60 * 150;  // twenty rounds and more, with their popups
+// A tap every half second (the gun's shot interval in Duck hunting) on the player's board;
+// the same point is the game-over popup's "again" button, and it lies clear of the READY
+// screen's menu button.
+struct Taps {
+  long long first;
+  long long every;
+  long long until;
+  const char* event;
+};
+constexpr long long kSecond = 60;
+constexpr const char* kBoardTap = "tap 120 180";
+constexpr Taps kRemixRuns = {760, 30, 760 + 135 * kSecond, kBoardTap};
+// Without shots the last run is lost within three rounds; by then its popup is open, and it
+// stays open until a button is pressed.
+constexpr long long kLastPopupOpen = kRemixRuns.until + 40 * kSecond;
+constexpr Step kToTheAlbum[] = {
+    {kLastPopupOpen, "tap 316 183"},                 // leave: the play menu
+    {kLastPopupOpen + 1 * kSecond, "tap 122 181"},   // the mini album
+    {kLastPopupOpen + 2 * kSecond, "tap 51 113"},    // Duck hunting's icon: its popup
+    {kLastPopupOpen + 3 * kSecond, "tap 183 267"},   // start the challenge
+};
+constexpr Taps kChallenge = {kLastPopupOpen + 4 * kSecond, 30, kLastPopupOpen + 64 * kSecond, kBoardTap};
 constexpr const char* kSessionName = "the built-in session";
+
+void Add(std::string* script, long long frame, const char* event) {
+  *script += std::to_string(frame) + " " + event + "\n";
+}
+void Add(std::string* script, const Taps& taps) {
+  for (long long frame = taps.first; frame < taps.until; frame += taps.every) Add(script, frame, taps.event);
+}
 
 }  // namespace
 
 std::string BenchmarkSessionScript() {
   std::string script;
-  for (const Step& step : kFrontEnd) script += std::to_string(step.frame) + " " + step.event + "\n";
-  for (long long frame = kRunsFirstTap; frame < kRunsEnd; frame += kRunsTapFrames)
-    script += std::to_string(frame) + " " + kRunsTap + "\n";
-  script += std::to_string(kRunsEnd) + " quit\n";
+  for (const Step& step : kFrontEnd) Add(&script, step.frame, step.event);
+  Add(&script, kRemixRuns);
+  for (const Step& step : kToTheAlbum) Add(&script, step.frame, step.event);
+  Add(&script, kChallenge);
+  Add(&script, kChallenge.until, "quit");
   return script;
 }
 
