@@ -461,6 +461,26 @@ step('upright, a card asks to turn the phone', async () => {
   assert.deepEqual(s.canvas, [kViewport.width * kPixelRatio, kViewport.height * kPixelRatio]);
 });
 
+step("a lost GL context comes back with the game's pictures", async () => {
+  // A lost context hands out no extension: the one taken before the loss gives it back.
+  const lose = (what) => inPage((call) => {
+    if (!window.loseContext) {
+      const gl = document.getElementById('canvas').getContext('webgl');
+      window.loseContext = gl && gl.getExtension('WEBGL_lose_context');
+    }
+    if (!window.loseContext) return false;
+    window.loseContext[call]();
+    return true;
+  }, what);
+  assert.equal(await lose('loseContext'), true, 'the browser cannot lose a context on purpose');
+  const lost = await waitState('the trip to the background', (s) => s.background);
+  assert.equal(await lose('restoreContext'), true);
+  await waitState('the game to draw again', (s) => !s.background && s.frames > lost.frames + 10);
+  const back = await shot('context-restored');
+  const { spread } = await compare(back, []);
+  assert.ok(spread > kBlankSpread, 'nothing is drawn after the context came back');
+});
+
 step('the back key asks before leaving; Yes saves and ends with a card to play again', async () => {
   // The browser's back navigation is the back key; No plays on.
   await page.goBack();

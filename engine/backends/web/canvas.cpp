@@ -217,6 +217,7 @@ struct Canvas::Impl {
   static EM_BOOL OnContextRestored(int type, const void* reserved, void* data) {
     Impl& impl = *static_cast<Impl*>(data);
     emscripten_webgl_make_context_current(impl.context);
+    engine_web_gl_restored();
     LogFormat("engine: the WebGL context is back");
     if (impl.context_restored) impl.context_restored();
     impl.context_lost = false;

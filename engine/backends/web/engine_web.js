@@ -21,6 +21,19 @@ mergeInto(LibraryManager.library, {
     HEAPF64[at + 3] = rect.height;
   },
 
+  // The browser gave the canvas's GL context back: every GL object is gone, including the
+  // buffers Emscripten streams vertex arrays through and the extensions it had enabled.
+  engine_web_gl_restored__deps: ['$GL'],
+  engine_web_gl_restored: function() {
+    var context = GL.currentContext;
+    if (!context) return;
+    GL.generateTempBuffers(false, context);
+    GL.currArrayBuffer = 0;
+    GL.currElementArrayBuffer = 0;
+    context.initExtensionsDone = false;
+    GL.initExtensions(context);
+  },
+
   engine_web_portrait_blocked__deps: ['$engineWebPage'],
   engine_web_portrait_blocked: function() {
     var page = engineWebPage();

@@ -8,6 +8,8 @@ extern "C" {
 
 // The canvas's box on the page in CSS pixels: left, top, width, height.
 void engine_web_canvas_rect(const char* selector, double* out4);
+// Renews what Emscripten keeps of the current GL context after the browser gave it back.
+void engine_web_gl_restored();
 // 1 while the page covers the game with its card asking to turn the phone.
 int engine_web_portrait_blocked();
 void engine_web_history_guard();
