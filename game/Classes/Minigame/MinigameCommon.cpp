@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoTouch.h"
 
 namespace {
@@ -51,6 +52,28 @@ void* MINIGAME_COMMON_GAMEDATA_Copy(MINIGAME_INSTANCE_HEADER* header, const void
   return header->gameData;
 }
 
+void* MINIGAME_COMMON_GetGameData(MINIGAME_INSTANCE_HEADER* header) {
+  return header != nullptr ? header->gameData : nullptr;
+}
+
+std::int32_t* MINIGAME_COMMON_GetGameDataSize(MINIGAME_INSTANCE_HEADER* header) {
+  return header != nullptr ? &header->gameDataSize : nullptr;
+}
+
+void* MINIGAME_COMMON_GetGameDataBackup(MINIGAME_INSTANCE_HEADER* header) {
+  return header != nullptr ? header->backup : nullptr;
+}
+
+std::int32_t* MINIGAME_COMMON_GetGameLevel(MINIGAME_INSTANCE_HEADER* header) {
+  return header != nullptr ? &header->level : nullptr;
+}
+
+double* MINIGAME_COMMON_SetGameTime(MINIGAME_INSTANCE_HEADER* header, double seconds) {
+  if (header == nullptr) return nullptr;
+  header->gameTime = seconds;
+  return &header->gameTime;
+}
+
 bool MINIGAME_COMMON_TouchJustBegan() {
   return VemoTouch_GetAction() == VEMOTOUCH_ACTION_TAP && VemoTouch_GetState() == VEMOTOUCH_STATE_BEGAN;
 }
@@ -76,7 +99,31 @@ int MINIGAME_COMMON_TouchButton(const MINIGAME_PLAYERINFO* player, int count, co
   return VemoTouch_CheckTouch(placedCount, placed);
 }
 
+void MINIGAME_COMMON_TouchBoardPoint(const MINIGAME_PLAYERINFO* player, int point[2]) {
+  const BoardRect corner = BoardCorner(player);
+  VemoTouch_GetTouchPoint(point);
+  point[0] -= corner.x;
+  point[1] -= corner.y;
+}
+
 MinigameScreenPoint MINIGAME_COMMON_BoardToScreen(const MINIGAME_PLAYERINFO* player, double x, double y) {
   MINIGAME_BASE_TRANSFORM_BoardToAbsolute(player, &x, &y);
   return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+void MINIGAME_COMMON_DrawImage(const MINIGAME_PLAYERINFO* player, int id, double x, double y) {
+  const MinigameScreenPoint at = MINIGAME_COMMON_BoardToScreen(player, x, y);
+  VemoGraphic_DrawImageID(id, at.x, at.y);
+}
+
+void MINIGAME_COMMON_DrawImageClip(const MINIGAME_PLAYERINFO* player, int id, double x, double y, float sx, float sy,
+                                   float sw, float sh) {
+  const MinigameScreenPoint at = MINIGAME_COMMON_BoardToScreen(player, x, y);
+  VemoGraphic_DrawImageIDClip(id, at.x, at.y, sx, sy, sw, sh);
+}
+
+void MINIGAME_COMMON_DrawStripFrame(const MINIGAME_PLAYERINFO* player, int id, double x, double y, int frame,
+                                    int width, int height) {
+  MINIGAME_COMMON_DrawImageClip(player, id, x, y, static_cast<float>(frame * width), 0.0f, static_cast<float>(width),
+                                static_cast<float>(height));
 }

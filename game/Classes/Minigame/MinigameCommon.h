@@ -1,5 +1,6 @@
 // What every minigame file shares: the members its instance begins with, the handling of the
-// instance and of the game-data block, the answer buttons and the board tests.
+// instance and of the game-data block, the answer buttons, the board tests and drawing at
+// board points.
 //
 // A minigame keeps a static array of two instance pointers indexed by player index. Its
 // Initialize allocates the instance zero-filled, Finalize frees it (and tolerates a missing
@@ -28,6 +29,9 @@ struct MINIGAME_INSTANCE_HEADER {
 // A new zero-filled instance for the player, stored in its slot (an old one is finalized first).
 template <typename Instance>
 Instance* MINIGAME_COMMON_InstanceCreate(Instance* (&slots)[kMinigamePlayers], MINIGAME_PLAYERINFO* player);
+// The header of the player's instance, or null without one.
+template <typename Instance>
+MINIGAME_INSTANCE_HEADER* MINIGAME_COMMON_HeaderOf(Instance* (&slots)[kMinigamePlayers], const MINIGAME_PLAYERINFO* player);
 // Frees the block, the backup and the instance, and clears the slot; nothing without one.
 template <typename Instance>
 void MINIGAME_COMMON_InstanceDestroy(Instance* (&slots)[kMinigamePlayers], const MINIGAME_PLAYERINFO* player);
@@ -45,6 +49,15 @@ void MINIGAME_COMMON_GAMEDATA_End(MINIGAME_INSTANCE_HEADER* header, int level);
 // backup; the ready-gamedata flag is set. The caller then takes the level from the copy.
 void* MINIGAME_COMMON_GAMEDATA_Copy(MINIGAME_INSTANCE_HEADER* header, const void* source, int size);
 
+// Slots 7 to 11 over an instance's header (from MINIGAME_COMMON_HeaderOf): the block, the
+// address of its size, the backup, the address of the level; each null without an instance.
+void* MINIGAME_COMMON_GetGameData(MINIGAME_INSTANCE_HEADER* header);
+std::int32_t* MINIGAME_COMMON_GetGameDataSize(MINIGAME_INSTANCE_HEADER* header);
+void* MINIGAME_COMMON_GetGameDataBackup(MINIGAME_INSTANCE_HEADER* header);
+std::int32_t* MINIGAME_COMMON_GetGameLevel(MINIGAME_INSTANCE_HEADER* header);
+// Stores the time limit and returns its address; null without an instance.
+double* MINIGAME_COMMON_SetGameTime(MINIGAME_INSTANCE_HEADER* header, double seconds);
+
 // Answer buttons, relative to the board's top-left corner.
 constexpr VemoRect kMinigameAnswerButtons2[2] = {{11, 178, 105, 54}, {124, 178, 105, 54}};
 constexpr VemoRect kMinigameAnswerButtons3[3] = {{7, 178, 73, 54}, {83, 178, 73, 54}, {159, 178, 73, 54}};
@@ -57,6 +70,8 @@ bool MINIGAME_COMMON_TouchJustBegan();
 bool MINIGAME_COMMON_TouchOnBoard(const MINIGAME_PLAYERINFO* player);
 // The index of the board-relative button holding the point where the touch began, or -1.
 int MINIGAME_COMMON_TouchButton(const MINIGAME_PLAYERINFO* player, int count, const VemoRect* buttons);
+// The point where the touch began, relative to the player's board.
+void MINIGAME_COMMON_TouchBoardPoint(const MINIGAME_PLAYERINFO* player, int point[2]);
 // A board point in screen coordinates, as floats for drawing.
 struct MinigameScreenPoint {
   float x;
@@ -64,10 +79,24 @@ struct MinigameScreenPoint {
 };
 MinigameScreenPoint MINIGAME_COMMON_BoardToScreen(const MINIGAME_PLAYERINFO* player, double x, double y);
 
+// Drawing at board points: a whole picture, a source rectangle of it, or one frame of a strip of
+// equal frames laid side by side from x 0 (frame f's source is (f * width, 0, width, height)).
+void MINIGAME_COMMON_DrawImage(const MINIGAME_PLAYERINFO* player, int id, double x, double y);
+void MINIGAME_COMMON_DrawImageClip(const MINIGAME_PLAYERINFO* player, int id, double x, double y, float sx, float sy,
+                                   float sw, float sh);
+void MINIGAME_COMMON_DrawStripFrame(const MINIGAME_PLAYERINFO* player, int id, double x, double y, int frame,
+                                    int width, int height);
+
 // Template definitions.
 template <typename Instance>
 Instance* MINIGAME_COMMON_InstanceOf(Instance* (&slots)[kMinigamePlayers], const MINIGAME_PLAYERINFO* player) {
   return slots[player->index];
+}
+
+template <typename Instance>
+MINIGAME_INSTANCE_HEADER* MINIGAME_COMMON_HeaderOf(Instance* (&slots)[kMinigamePlayers], const MINIGAME_PLAYERINFO* player) {
+  Instance* instance = slots[player->index];
+  return instance != nullptr ? &instance->header : nullptr;
 }
 
 template <typename Instance>

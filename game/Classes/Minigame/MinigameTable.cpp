@@ -3,6 +3,8 @@
 // nothing binds it.
 #include "Minigame/MinigameBase.h"
 #include "Minigames/Minigame000.h"
+#include "Minigames/Minigame045.h"
+#include "Minigames/Minigame050.h"
 
 namespace {
 
@@ -21,6 +23,15 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 10 to 19
     kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 20 to 29
     kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 30 to 39
-    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 40 to 49
-    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 50 to 54
+    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 40 to 44
+    // GAMEID 45: space war.
+    {MINIGAME_045_Initialize, MINIGAME_045_Finalize, MINIGAME_045_Process, MINIGAME_045_Draw, MINIGAME_045_Touch,
+     MINIGAME_045_GenerateGameData, MINIGAME_045_SetGameData, MINIGAME_045_GetGameData, MINIGAME_045_GetGameDataSize,
+     MINIGAME_045_GetGameDataBackup, MINIGAME_045_GetGameLevel, MINIGAME_045_GetGameTime},
+    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 46 to 49
+    // GAMEID 50: same card.
+    {MINIGAME_050_Initialize, MINIGAME_050_Finalize, MINIGAME_050_Process, MINIGAME_050_Draw, MINIGAME_050_Touch,
+     MINIGAME_050_GenerateGameData, MINIGAME_050_SetGameData, MINIGAME_050_GetGameData, MINIGAME_050_GetGameDataSize,
+     MINIGAME_050_GetGameDataBackup, MINIGAME_050_GetGameLevel, MINIGAME_050_GetGameTime},
+    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 51 to 54
 };
