@@ -8,6 +8,7 @@
   var portrait = window.matchMedia('(orientation: portrait) and (pointer: coarse)');
   var element = function(id) { return document.getElementById(id); };
   var pendingAnswer = null;
+  var started = false;
 
   var showTurnCard = function() { element('turn').hidden = !portrait.matches; };
   if (portrait.addEventListener) {
@@ -51,8 +52,19 @@
       element('loading').hidden = true;
       element('error').hidden = false;
     },
-    ready: function() { element('loading').hidden = true; },
+    ready: function() {
+      started = true;
+      element('loading').hidden = true;
+    },
   };
+
+  // A package or script that cannot be fetched fails outside the game: say so instead of
+  // loading for ever.
+  window.addEventListener('error', function(event) {
+    if (started) return;
+    window.minigamesPage.showError('The game could not be loaded (' + (event.message || 'a file did not arrive') +
+                                   '). Check the connection and reload the page.');
+  });
 
   // The package download reports "Downloading data... (done/total)".
   var setStatus = function(text) {

@@ -417,6 +417,27 @@ step('the options survive a reload', async () => {
   await waitScreen(FE.mainMenu);
 });
 
+step('a hidden page stands still and silent, and goes on when shown', async () => {
+  // The main menu's music plays (the sound was turned on again).
+  const musicBefore = await waitFor('the menu music', async () => {
+    const a = await audio();
+    return { ok: a.music && a.level > 0.01, value: a.music };
+  });
+  await setPageHidden(true);
+  const away = await waitState('the trip to the background', (s) => s.background);
+  const hidden = await audio();
+  assert.equal(hidden.context, 'suspended');
+  assert.equal(hidden.music, false, 'the music was not paused');
+  await sleep(500);
+  assert.equal((await state()).t, away.t, 'the game clock ran while hidden');
+  await setPageHidden(false);
+  await waitState('the way back', (s) => !s.background && s.t > away.t);
+  await waitFor('the sound to come back', async () => {
+    const a = await audio();
+    return { ok: a.context === 'running' && a.music === musicBefore, value: a };
+  });
+});
+
 step('a two-player round takes a finger on each half at once', async (t) => {
   const missing = await enterRound(BUTTON.twoPlayers, 'round-two-players');
   if (!missing) await waitState('the round to be played', (s) => s.mg === MG_PLAY);
@@ -434,20 +455,6 @@ step('a two-player round takes a finger on each half at once', async (t) => {
   await waitState('the fingers lifted', (s) => s.touches.length === 0);
   if (missing) t.skip(`${missing} (both fingers reached the game)`);
   else assert.equal((await state()).players, 1);
-});
-
-step('a hidden page stands still and silent, and goes on when shown', async () => {
-  await setPageHidden(true);
-  const away = await waitState('the trip to the background', (s) => s.background);
-  assert.equal((await audio()).context, 'suspended');
-  await sleep(500);
-  assert.equal((await state()).t, away.t, 'the game clock ran while hidden');
-  await setPageHidden(false);
-  await waitState('the way back', (s) => !s.background && s.t > away.t);
-  await waitFor('the sound to come back', async () => {
-    const a = await audio();
-    return { ok: a.context === 'running', value: a };
-  });
 });
 
 step('upright, a card asks to turn the phone', async () => {
@@ -508,6 +515,19 @@ step('the back key asks before leaving; Yes saves and ends with a card to play a
   assert.equal(silent.music, false);
   await page.click('#play-again');
   await waitState('the game to start again', (s) => s.started && s.frames > 5 && !s.ended);
+});
+
+step('a page whose package does not arrive says so', async () => {
+  const broken = await context.newPage();
+  try {
+    await broken.route('**/minigames.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
+    await broken.goto(`${origin}/`);
+    await broken.waitForSelector('#error', { state: 'visible', timeout: kWaitMs });
+    assert.match(await broken.textContent('#error-text'), /could not be loaded.*reload/i);
+    assert.equal(await broken.isVisible('#loading'), false);
+  } finally {
+    await broken.close();
+  }
 });
 
 step('no page error on the way', async () => {
