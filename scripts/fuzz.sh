@@ -49,9 +49,6 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# The game's libraries are sanitized, the system's GL driver is not: its own allocations at
-# exit are not the game's leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 pids=()
 for target in "${targets[@]}"; do
