@@ -29,9 +29,9 @@ namespace engine {
 
 class ImageCache {
  public:
-  // Holds the front end's and the minigames' pictures of a whole game without their
-  // instruction pictures, within the process's memory target.
-  static constexpr std::size_t kDefaultByteBudget = std::size_t{48} * 1024 * 1024;
+  // The front end's and the round flow's pictures (about 20 MB decoded) and most of the
+  // minigames', keeping the whole process (some 100 MB with a software GL driver) under 150 MB.
+  static constexpr std::size_t kDefaultByteBudget = std::size_t{40} * 1024 * 1024;
 
   static ImageCache* shared();
   ImageCache();
