@@ -104,7 +104,7 @@ std::string JsonBool(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 // What the page shows of the game and of the host, as JSON: the headless trace's fields of the
-// game, and the frame count, the canvas, the touches held and the page's state. For tests and
+// game, and the frame count, the canvas, the touches held, the language and the page's state. For tests and
 // for a look from the browser's console (minigames.state(), page.js); reading it changes
 // nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_state() {
@@ -126,6 +126,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_state() {
     json += "]";
   }
   json += ",\"question\":" + JsonBool(engine::web::LeaveQuestionOpen());
+  json += ",\"language\":" + GameTrace_JsonString(engine::PlatformServices::shared()->language());
   if (host.started) {
     GameTraceValues values;
     GameTrace_Collect(&values);

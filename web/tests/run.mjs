@@ -417,6 +417,21 @@ step('the options survive a reload', async () => {
   await waitScreen(FE.mainMenu);
 });
 
+step("the game speaks the browser's language", async () => {
+  const speak = (tag) => inPage((language) => {
+    Object.defineProperty(navigator, 'language', { configurable: true, get: () => language });
+  }, tag);
+  assert.equal((await state()).language, 'en');
+  // As a phone set to Korean reports itself.
+  await speak('ko-KR');
+  try {
+    assert.equal((await state()).language, 'ko');
+  } finally {
+    await inPage(() => delete navigator.language);
+  }
+  assert.equal((await state()).language, 'en');
+});
+
 step('a hidden page stands still and silent, and goes on when shown', async () => {
   // The main menu's music plays (the sound was turned on again).
   const musicBefore = await waitFor('the menu music', async () => {
