@@ -89,7 +89,7 @@ if (!skipReason) {
     skipReason = 'playwright-core is not installed (npm ci in web/tests)';
   }
 }
-if (skipReason) console.log(`# web: skipped: ${skipReason}`);
+if (skipReason) console.log(`web: skipped: ${skipReason}`);
 const step = (name, fn) => test(name, skipReason ? { skip: skipReason } : {}, fn);
 
 // ---- A static server for the page, and the package's pictures for comparing ------------------
