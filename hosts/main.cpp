@@ -6,6 +6,7 @@
 
 #include "Vemo/VemoGraphic.h"
 #include "benchmark.h"
+#include "engine/leak_check.h"
 #include "headless_host.h"
 #include "options.h"
 #include "setup.h"
@@ -45,5 +46,6 @@ int main(int argc, char** argv) {
   VemoGraphic_PrefetchImages();
   const int status = options.headless ? host::RunHeadless(options) : host::RunWindow(options);
   host::RemoveBenchmarkDataDir(options);
+  CheckLeaksNow();
   return status;
 }

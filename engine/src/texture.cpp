@@ -48,8 +48,8 @@ void Texture2D::setAliasTexParameters() {
 }
 
 TextureCache* TextureCache::shared() {
-  static TextureCache cache;
-  return &cache;
+  static TextureCache* cache = new TextureCache();  // lives as long as the process
+  return cache;
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
