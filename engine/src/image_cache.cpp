@@ -70,7 +70,6 @@ ImageCache::~ImageCache() {
     stopping_ = true;
     pending_.clear();
   }
-  wake_.notify_all();
   if (worker_.joinable()) worker_.join();
 }
 
@@ -118,9 +117,12 @@ void ImageCache::prefetch(std::vector<std::string> paths) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (stopping_) return;
     pending_.assign(std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
-    if (!worker_.joinable()) worker_ = std::thread([this] { workerMain(); });
+    if (pending_.empty() || workerRunning_) return;
+    // A decoder that ran out of work has left its loop (it only needs the lock to say so).
+    if (worker_.joinable()) worker_.join();
+    workerRunning_ = true;
+    worker_ = std::thread([this] { workerMain(); });
   }
-  wake_.notify_one();
 }
 
 void ImageCache::waitForPrefetch() {
@@ -192,6 +194,14 @@ void ImageCache::eraseLocked(std::unordered_map<std::string, Entry>::iterator it
   entries_.erase(it);
 }
 
+void ImageCache::stopPrefetch() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_.clear();
+  }
+  if (worker_.joinable()) worker_.join();
+}
+
 void ImageCache::evictToLocked(std::size_t budget) {
   while (held_ > budget && !lru_.empty()) {
     eraseLocked(entries_.find(lru_.back()));
@@ -205,9 +215,7 @@ void ImageCache::workerMain() {
   ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), kDecoderNiceness);
 #endif
   std::unique_lock<std::mutex> lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-    if (stopping_) break;
+  while (!stopping_ && !pending_.empty()) {
     const std::string path = std::move(pending_.front());
     pending_.pop_front();
     const bool known = entries_.count(path) != 0;
@@ -228,8 +236,8 @@ void ImageCache::workerMain() {
       }
       busy_ = false;
     }
-    if (pending_.empty()) idle_.notify_all();
   }
+  workerRunning_ = false;
   idle_.notify_all();
 }
 

@@ -53,6 +53,8 @@ class ImageCache {
   void prefetch(std::vector<std::string> paths);
   // Blocks until the background decoder has nothing left to do.
   void waitForPrefetch();
+  // Drops the pictures still waiting to be decoded ahead and waits for the decoder to stop.
+  void stopPrefetch();
 
   // A smaller budget evicts down to it at once; 0 keeps nothing.
   void setByteBudget(std::size_t bytes);
@@ -94,11 +96,13 @@ class ImageCache {
   Stats stats_;
 
   // The background decoder.
-  std::condition_variable wake_;
   std::condition_variable idle_;
   std::deque<std::string> pending_;
   bool busy_ = false;
   bool stopping_ = false;
+  // The decoder runs only while it has pictures to decode; a finished one is joined before the
+  // next starts, so an idle game has no thread of its own.
+  bool workerRunning_ = false;
   std::thread worker_;
 };
 

@@ -5,7 +5,13 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
-inline void CheckLeaksNow() { __lsan_do_leak_check(); }
+
+#include "engine/image_cache.h"
+// The check stops every thread to scan it: the picture decoder is stopped first.
+inline void CheckLeaksNow() {
+  engine::ImageCache::shared()->stopPrefetch();
+  __lsan_do_leak_check();
+}
 #else
 inline void CheckLeaksNow() {}
 #endif
