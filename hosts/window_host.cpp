@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/director.h"
+#include "engine/draw_warm_up.h"
 #include "engine/framebuffer.h"
 #include "engine/platform.h"
 #include "engine/sdl/window.h"
@@ -43,6 +44,8 @@ int RunWindow(const Options& options) {
     std::fprintf(stderr, "minigames: no sound (%s); playing silently\n", error.c_str());
   engine::sdl::InstallPlatformServices(options.language, true);
   StartGame(window->DrawableWidth(), window->DrawableHeight(), options);
+  // The GL driver prepares its code for the game's kinds of draw now, not in the first frames.
+  engine::WarmUpDrawing();
 
   TraceWriter trace;
   if (!options.trace_file.empty()) trace.Open(options.trace_file);
