@@ -207,7 +207,13 @@ PumpResult Window::PumpEvents() {
   return result;
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(impl_->window); }
+void Window::SwapBuffers() {
+  SDL_GL_SwapWindow(impl_->window);
+  // The offscreen driver's surface is a pixel buffer, whose swap neither draws nor flushes:
+  // unflushed, the GL driver would keep every frame's commands, and the released textures they
+  // name, until something reads the pixels back.
+  if (impl_->headless) glFlush();
+}
 
 int Window::DrawableWidth() const {
   int w = 0, h = 0;
