@@ -19,6 +19,7 @@ constexpr int kPopupGameOver = 1;
 constexpr int kPopupWinner = 2;
 constexpr int kPopupHighScore = 3;
 constexpr int kRunFrameCap = 60 * 60 * 8;  // eight minutes of game time
+constexpr double kTraceSeconds = 1e-6;     // the trace writes times with six decimals
 
 // The remix's levels: from round `first` on, low to high.
 struct LevelSpan {
@@ -37,6 +38,17 @@ LevelSpan SpanOf(int round) {
 
 int Award(int round, int level) { return static_cast<int>((round * 1.1) * (level * 3.0)); }
 
+// The time limits of the minigames whose rules these runs know, by level.
+struct KnownLimit {
+  int gameId;
+  double (*seconds)(int level);
+};
+constexpr KnownLimit kKnownLimits[] = {
+    {0, [](int level) { return level / 2 + 2.5; }},
+    {45, [](int) { return 5.0; }},
+    {50, [](int level) { return level * 1.1 + 2.0; }},
+};
+
 bool Contains(const std::vector<int>& values, int value) {
   return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -54,8 +66,10 @@ class RemixRun : public RunBench {
       EXPECT_TRUE(MINIGAME_TABLE_IsBuilt(r.gameId));
       EXPECT_GE(r.level, SpanOf(r.round).low);
       EXPECT_LE(r.level, SpanOf(r.round).high);
-      if (r.gameId == 0) {
-        EXPECT_EQ(r.limit, r.level / 2 + 2.5);
+      for (const KnownLimit& known : kKnownLimits) {
+        if (known.gameId == r.gameId) {
+          EXPECT_NEAR(r.limit, known.seconds(r.level), kTraceSeconds) << "GAMEID " << r.gameId;
+        }
       }
       EXPECT_NEAR(r.playFrames / 60.0, r.limit, 1.5 / 60.0) << "the round lasts its limit";
       ASSERT_EQ(r.success.size(), 2u);
@@ -81,7 +95,7 @@ class RemixRun : public RunBench {
     EXPECT_LT(trace_[popup - 1].t - trace_[closed].t, 1.2);
     return trace_[popup];
   }
-  bool RunOver() const { return Now().Int("popup") != 0; }
+  bool RunOver() const { return !trace_.empty() && Now().Int("popup") != 0; }
   // Taps the playing board while READY waits, so the round starts at once.
   void SkipReady(int player) {
     if (Now().Int("mg") != MINIGAME_STATE_READY) return;
@@ -93,17 +107,36 @@ class RemixRun : public RunBench {
     }
     EXPECT_EQ(Now().Int("mg"), MINIGAME_STATE_READY_GO);
   }
-  std::vector<RoundRecord> RunWithoutTaps() {
-    EXPECT_TRUE(StepUntil([](const TraceFrame& f) { return f.Int("popup") != 0; }, kRunFrameCap));
+  // Plays every round to lose it, up to the popup.
+  std::vector<RoundRecord> RunLosingEveryRound() {
+    int frames = 0;
+    while (!RunOver() && frames++ < kRunFrameCap) {
+      if (!Play(0, Aim::kLose)) Step();
+    }
+    EXPECT_TRUE(RunOver());
     return RoundsOf(trace_);
+  }
+  static int Wins(const std::vector<RoundRecord>& rounds, int player) {
+    return static_cast<int>(std::count_if(rounds.begin(), rounds.end(),
+                                          [player](const RoundRecord& r) { return r.success[player] != 0; }));
+  }
+  // The GAMEIDs of the run's rounds that the player won (or lost), for the failure messages.
+  static std::string GamesOf(const std::vector<RoundRecord>& rounds, int player, bool won) {
+    std::string games;
+    for (const RoundRecord& r : rounds) {
+      if ((r.success[player] != 0) != won) continue;
+      games += " " + std::to_string(r.gameId) + (KnowsGame(r.gameId) ? "" : " (no bot)");
+    }
+    return games;
   }
 };
 
-TEST_F(RemixRun, OnePlayerWithoutTapsLosesAHeartARoundAndStoresTheBestRound) {
+TEST_F(RemixRun, OnePlayerLosingEveryRoundLosesAHeartARoundAndStoresTheBestRound) {
   ToPlayMenu(kOnePlayerButton);
   StartRemix();
-  const std::vector<RoundRecord> rounds = RunWithoutTaps();
-  ASSERT_EQ(Now().Of("score", 0), 0) << "this seed's untouched run wins no round";
+  const std::vector<RoundRecord> rounds = RunLosingEveryRound();
+  ASSERT_EQ(Wins(rounds, 0), 0) << "won though the bot played to lose, GAMEID" << GamesOf(rounds, 0, true);
+  ASSERT_EQ(Now().Of("score", 0), 0);
   CheckRounds(rounds, 1);
   ASSERT_EQ(rounds.size(), 3u);
   for (const RoundRecord& r : rounds) EXPECT_EQ(r.success[0], 0);
@@ -131,21 +164,17 @@ TEST_F(RemixRun, OnePlayerWithoutTapsLosesAHeartARoundAndStoresTheBestRound) {
 TEST_F(RemixRun, OnePlayerWinsRoundsForANewHighScoreThenALesserRunIsNoHighScore) {
   ToPlayMenu(kOnePlayerButton);
   StartRemix();
-  constexpr int kHuntUntilRound = 7;  // then the hearts run out
+  constexpr int kWinUntilRound = 7;  // then the bot loses until the hearts run out
   int frames = 0;
   while (!RunOver() && frames++ < kRunFrameCap) {
-    if (Now().Int("round") < kHuntUntilRound) {
-      SkipReady(0);
-      if (!HuntDucks(0)) Step();
-    } else {
-      Step();
-    }
+    const bool winning = Now().Int("round") < kWinUntilRound;
+    if (winning) SkipReady(0);
+    if (!Play(0, winning ? Aim::kWin : Aim::kLose)) Step();
   }
   ASSERT_TRUE(RunOver());
   const std::vector<RoundRecord> rounds = RoundsOf(trace_);
   CheckRounds(rounds, 1);
-  const int wins = static_cast<int>(std::count_if(rounds.begin(), rounds.end(), [](const RoundRecord& r) { return r.success[0]; }));
-  ASSERT_GE(wins, 3) << "the hunter wins rounds";
+  ASSERT_GE(Wins(rounds, 0), 3) << "the bot wins rounds; lost GAMEID" << GamesOf(rounds, 0, false);
   const int score = Now().Of("score", 0);
   const TraceFrame& popup = CheckPopupTiming();
   EXPECT_EQ(popup.Int("popup"), kPopupHighScore);
@@ -153,7 +182,7 @@ TEST_F(RemixRun, OnePlayerWinsRoundsForANewHighScoreThenALesserRunIsNoHighScore)
   EXPECT_EQ(SavedInt(TRUMBELOX_SAVE_OFFSET_HIGHSCORE), score);
   EXPECT_EQ(SavedInt(TRUMBELOX_SAVE_OFFSET_MAXROUND), static_cast<int>(rounds.size()));
 
-  // Again: a new run in the same mode, played without a tap.
+  // Again: a new run in the same mode, every round lost.
   Tap(kPopupAgain);
   EXPECT_EQ(Now().Int("fe"), kRunState);
   EXPECT_EQ(Now().Int("popup"), 0);
@@ -161,13 +190,13 @@ TEST_F(RemixRun, OnePlayerWinsRoundsForANewHighScoreThenALesserRunIsNoHighScore)
   EXPECT_EQ(Now().Ints("hearts"), (std::vector<int>{3, 3}));
   EXPECT_EQ(Now().Ints("score"), (std::vector<int>{0, 0}));
   trace_.clear();
-  RunWithoutTaps();
+  RunLosingEveryRound();
   ASSERT_LT(Now().Of("score", 0), score);
   EXPECT_EQ(Now().Int("popup"), kPopupGameOver) << "a lesser run is no high score";
   EXPECT_EQ(SavedInt(TRUMBELOX_SAVE_OFFSET_HIGHSCORE), score);
 }
 
-TEST_F(RemixRun, TwoPlayersShareTheDucksAndTheWinnerIsNamedWithNothingStored) {
+TEST_F(RemixRun, TwoPlayersShareEachRoundsGameDataAndTheWinnerIsNamedWithNothingStored) {
   ToPlayMenu(kTwoPlayersButton);
   const std::vector<std::uint8_t> saved = SaveBytes();
   StartRemix();
@@ -177,18 +206,30 @@ TEST_F(RemixRun, TwoPlayersShareTheDucksAndTheWinnerIsNamedWithNothingStored) {
   while (!RunOver() && frames++ < kRunFrameCap) {
     if (Now().Int("mg") == MINIGAME_STATE_READY && Now().Int("round") != lastRound) {
       lastRound = Now().Int("round");
-      const MINIGAME_000_DUCKHUNTING* left = MINIGAME_000_DUCKHUNTING_Get(0);
-      const MINIGAME_000_DUCKHUNTING* right = MINIGAME_000_DUCKHUNTING_Get(1);
-      ASSERT_NE(left, nullptr);
-      ASSERT_NE(right, nullptr);
-      EXPECT_EQ(std::memcmp(left->header.gameData, right->header.gameData, kDuckHuntingGameDataBytes), 0)
-          << "round " << lastRound;
-      EXPECT_NE(left->header.gameData, right->header.gameData);
-      EXPECT_EQ(left->header.level, right->header.level);
+      SCOPED_TRACE("round " + std::to_string(lastRound) + ", GAMEID " + std::to_string(MINIGAME_BASE_GAMEID_Get()));
+      // The bound row's data of both players, whatever the minigame.
+      const MINIGAME_OPERATIONS& row = minigame_table[MINIGAME_BASE_GAMEID_Get()];
+      MINIGAME_PLAYERINFO* left = MINIGAME_BASE_PLAYERINFO_Get(0);
+      MINIGAME_PLAYERINFO* right = MINIGAME_BASE_PLAYERINFO_Get(1);
+      const void* leftData = row.GetGameData(left, nullptr);
+      const void* rightData = row.GetGameData(right, nullptr);
+      const std::int32_t* leftSize = row.GetGameDataSize(left, nullptr);
+      const std::int32_t* rightSize = row.GetGameDataSize(right, nullptr);
+      ASSERT_NE(leftData, nullptr);
+      ASSERT_NE(rightData, nullptr);
+      ASSERT_NE(leftSize, nullptr);
+      ASSERT_NE(rightSize, nullptr);
+      ASSERT_GT(*leftSize, 0);
+      ASSERT_EQ(*leftSize, *rightSize);
+      EXPECT_NE(leftData, rightData);
+      EXPECT_EQ(std::memcmp(leftData, rightData, static_cast<size_t>(*leftSize)), 0);
+      EXPECT_EQ(*row.GetGameLevel(left, nullptr), *row.GetGameLevel(right, nullptr));
       ++compared;
       SkipReady(0);
     }
-    if (!HuntDucks(0)) Step();  // player 0 hunts, player 1 never taps
+    const bool winnerTapped = Play(0, Aim::kWin);
+    const bool loserTapped = Play(1, Aim::kLose);
+    if (!winnerTapped && !loserTapped) Step();
   }
   ASSERT_TRUE(RunOver());
   EXPECT_GE(compared, 3);
@@ -275,7 +316,7 @@ TEST_F(AlbumRun, FailingOnTheLastHeartReturnsToTheAlbumWithoutGameOver) {
   int frames = 0;
   while (Now().Int("fe") == kRunState && frames++ < kRunFrameCap) {
     if (Now().Int("mg") == MINIGAME_STATE_READY) MINIGAME_BASE_PLAYER_HEART_Set(0, 1);
-    Step();
+    if (!Play(0, Aim::kLose)) Step();
     ASSERT_NE(Now().Int("mg"), 12) << "an album run never reaches the game-over screen";
   }
   EXPECT_EQ(Now().Int("fe"), 8);

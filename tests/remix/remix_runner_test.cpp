@@ -81,13 +81,46 @@ class RemixRunner : public ::testing::Test {
 };
 
 // Launch, title, the play mode's button, then the non-stop remix.
+constexpr long long kRemixTapFrame = 320;
 std::string ToRemix(const char* playersButton) {
-  return std::string("200 tap 240 160\n") + "260 tap " + playersButton + "\n" + "320 tap 356 180\n";
+  return std::string("200 tap 240 160\n") + "260 tap " + playersButton + "\n" + std::to_string(kRemixTapFrame) +
+         " tap 356 180\n";
 }
 
+// READY waits 10 s in one-player play and 3 s in two-player play unless the screen is tapped.
+// From `from` on the script taps the top bar every quarter second: that starts each round at
+// once and reaches nothing else, since a minigame takes only touches on its own board and the
+// popup's buttons lie lower.
+constexpr int kSkipEveryFrames = 15;
+std::string SkipReady(long long from, long long frames) {
+  std::string script;
+  for (long long f = from; f < frames; f += kSkipEveryFrames) script += std::to_string(f) + " tap 240 10\n";
+  return script;
+}
+
+// Frames for a run of `rounds` rounds at their longest, the first one with its READY waited out
+// and the others skipped, to its popup. A run without taps on the boards ends after three lost
+// rounds; the rounds beyond leave room for minigames won untouched (space war's ship is hit
+// only if a beam happens to fall on it).
+constexpr int kFramesPerSecond = 60;
+constexpr long long RunFrames(double readySeconds, int rounds) {
+  constexpr double kGoSeconds = 0.6;
+  constexpr double kLongestPlaySeconds = 7.5;
+  constexpr double kGateSeconds = 0.6;
+  constexpr double kResultSeconds = 2.0;
+  constexpr double kPopupSeconds = 1.2;
+  constexpr double kRoundSeconds = kGoSeconds + kLongestPlaySeconds + kGateSeconds + kResultSeconds;
+  const double seconds = readySeconds + kRoundSeconds +
+                         (rounds - 1) * (kRoundSeconds + static_cast<double>(kSkipEveryFrames) / kFramesPerSecond) +
+                         kPopupSeconds;
+  return kRemixTapFrame + static_cast<long long>(seconds * kFramesPerSecond) + 1;
+}
+constexpr int kRunRounds = 6;
+
 TEST_F(RemixRunner, AOnePlayerRunEndsInTheGameOverPopup) {
+  constexpr long long kFrames = RunFrames(10.0, kRunRounds);
   const std::string shots = "330 shot " + root_ + "/ready.png\n" + "990 shot " + root_ + "/play.png\n";
-  ASSERT_EQ(Run(ToRemix("135 134") + shots, 4000), 0);
+  ASSERT_EQ(Run(ToRemix("135 134") + shots + SkipReady(1000, kFrames), kFrames), 0);
   ExpectShotsArePictures({"ready.png", "play.png"});
   const std::vector<std::string> lines = TraceLines();
   ASSERT_FALSE(lines.empty());
@@ -103,9 +136,10 @@ TEST_F(RemixRunner, AOnePlayerRunEndsInTheGameOverPopup) {
   EXPECT_GT(Field(lines.back(), "popup"), 0);
 }
 
-TEST_F(RemixRunner, TwoPlayersWithoutTapsDrawOnTheirLastHearts) {
+TEST_F(RemixRunner, TwoPlayersLeavingTheirBoardsUntouchedDrawOnTheirLastHearts) {
+  constexpr long long kFrames = RunFrames(3.0, kRunRounds);
   const std::string shots = "560 shot " + root_ + "/play2.png\n";
-  ASSERT_EQ(Run(ToRemix("344 134") + shots, 3600), 0);
+  ASSERT_EQ(Run(ToRemix("344 134") + shots + SkipReady(600, kFrames), kFrames), 0);
   ExpectShotsArePictures({"play2.png"});
   const std::string last = TraceLines().back();
   EXPECT_EQ(Field(last, "players"), 1);
