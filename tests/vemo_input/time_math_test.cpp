@@ -36,7 +36,12 @@ TEST(VemoTime, TheClockIsTheLayersUpdateTimeAndIntervalsAreMeasuredOnIt) {
   // The begin of a touch stamps the clock.
   VemoTouch_Begin(ZrTemplatePoint2D<float>(1.0f, 1.0f));
   EXPECT_DOUBLE_EQ(VemoTouch_GetTouchTime(), VemoTime_GetCurrentTime());
-  VemoTime_CurrentLayer(nullptr);
+  auto* other = new ZrCCLayer();
+  VemoTime_ForgetLayer(other);
+  EXPECT_DOUBLE_EQ(VemoTime_GetCurrentTime(), layer->AccumulatedTime()) << "only the clock layer is forgotten";
+  VemoTime_ForgetLayer(layer);
+  EXPECT_DOUBLE_EQ(VemoTime_GetCurrentTime(), 0.0) << "a forgotten clock layer is never read";
+  other->release();
   layer->release();
 }
 

@@ -68,6 +68,7 @@ GameSceneLayer::GameSceneLayer() : frontEndTouch_(&TRUMBELOX_Touch) {
 }
 
 GameSceneLayer::~GameSceneLayer() {
+  VemoTime_ForgetLayer(this);  // the clock must not read a layer that is gone
   delete touchQueue_;  // deletes every queued record and node, and the queue's mutex
   touchQueue_ = nullptr;
 }

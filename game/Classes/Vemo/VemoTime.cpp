@@ -21,6 +21,10 @@ Cursor g_cursor;
 
 void VemoTime_CurrentLayer(ZrCCLayer* layer) { g_clockLayer = layer; }
 
+void VemoTime_ForgetLayer(ZrCCLayer* layer) {
+  if (g_clockLayer == layer) g_clockLayer = nullptr;
+}
+
 double VemoTime_GetCurrentTime() {
   return g_clockLayer != nullptr ? static_cast<double>(g_clockLayer->AccumulatedTime()) : 0.0;
 }

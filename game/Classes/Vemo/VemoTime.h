@@ -7,6 +7,8 @@ class ZrCCLayer;
 // Time. The game clock is the game layer's accumulated update time: it stands still in the
 // background.
 void VemoTime_CurrentLayer(ZrCCLayer* layer);
+// A layer going away stops being the clock (the clock then reads 0 until another is set).
+void VemoTime_ForgetLayer(ZrCCLayer* layer);
 double VemoTime_GetCurrentTime();
 double VemoTime_GetInterval(double since);
 double VemoTime_LASTTIME_Update();
