@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
-#include "ZrLib/ZrCocos/ZrCCDirectoryManager.h"
-#include "ZrLib/ZrCocos/ZrCCFileManager.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMobAndroid.h"
 #include "ZrLib/ZrCommon/ZrBinaryStream.h"
 

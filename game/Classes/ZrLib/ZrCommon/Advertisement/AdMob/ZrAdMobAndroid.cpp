@@ -7,7 +7,7 @@
 #if defined(ENGINE_HAS_JNI)
 #include <jni.h>
 
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "engine/jni_helper.h"
 #endif
 

@@ -2,7 +2,7 @@
 // marked as a sample, so the pacing and the show/close codes can be watched on the desktop.
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoString.h"
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMobProvider.h"
 

@@ -1,5 +1,5 @@
 // The providers that answer without a Java VM: the desktop default and the headless runner's.
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMobProvider.h"
 

@@ -1,7 +1,7 @@
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
 
-#include "ZrLib/ZrCocos/System/ZrCCPlatformBridge.h"
-#include "ZrLib/ZrCocos/ZrCCDirectoryManager.h"
+#include "ZrLib/ZrCC/System/ZrCCPlatformBridge.h"
+#include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
 #include "engine/director.h"
 #include "engine/gl_view.h"
 #include "engine/platform.h"

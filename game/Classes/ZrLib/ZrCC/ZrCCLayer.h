@@ -4,8 +4,8 @@
 // local coordinates with a hit test, and can clip its drawing to a rectangle.
 #pragma once
 
-#include "ZrLib/ZrCocos/ZrCCLayerEvent.h"
-#include "ZrLib/ZrCocos/ZrCCObject.h"
+#include "ZrLib/ZrCC/ZrCCLayerEvent.h"
+#include "ZrLib/ZrCC/ZrCCObject.h"
 #include "ZrLib/ZrCommon/ZrTemplateGeometry.h"
 #include "ZrLib/ZrCommon/ZrTemplateList.h"
 #include "engine/layer.h"

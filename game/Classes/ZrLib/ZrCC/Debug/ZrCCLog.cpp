@@ -1,4 +1,4 @@
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 
 #include <algorithm>
 #include <cstdarg>

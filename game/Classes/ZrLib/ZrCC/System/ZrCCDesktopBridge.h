@@ -3,7 +3,7 @@
 // or script, and store pages open in the user's browser.
 #pragma once
 
-#include "ZrLib/ZrCocos/System/ZrCCPlatformBridge.h"
+#include "ZrLib/ZrCC/System/ZrCCPlatformBridge.h"
 
 // The kept identifier: 16 random bytes as 32 lowercase hex digits, in this file of the
 // writable directory. It names this installation only, never the machine or its owner.

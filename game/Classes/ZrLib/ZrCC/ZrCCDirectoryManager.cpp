@@ -1,4 +1,4 @@
-#include "ZrLib/ZrCocos/ZrCCDirectoryManager.h"
+#include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
 
 #include "engine/file_utils.h"
 

@@ -1,4 +1,4 @@
-#include "ZrLib/ZrCocos/ZrCCTexture2D.h"
+#include "ZrLib/ZrCC/ZrCCTexture2D.h"
 
 #include <cstring>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ZrLib/ZrCocos/ZrCCSoundManager.h"
+#include "ZrLib/ZrCC/ZrCCSoundManager.h"
 
 #include <cstring>
 #include <limits>

@@ -1,9 +1,9 @@
-#include "ZrLib/ZrCocos/System/ZrCCSystemNative.h"
+#include "ZrLib/ZrCC/System/ZrCCSystemNative.h"
 
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
-#include "ZrLib/ZrCocos/System/ZrCCPlatformBridge.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystemEventHandler.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/System/ZrCCPlatformBridge.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/System/ZrCCSystemEventHandler.h"
 #include "engine/director.h"
 
 extern "C" {

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "ZrLib/ZrCocos/ZrCCTexture2D.h"
+#include "ZrLib/ZrCC/ZrCCTexture2D.h"
 #include "ZrLib/ZrCommon/ZrSharedObject.h"
 #include "ZrLib/ZrCommon/ZrTemplateList.h"
 

@@ -1,4 +1,4 @@
-#include "ZrLib/ZrCocos/System/ZrCCDesktopBridge.h"
+#include "ZrLib/ZrCC/System/ZrCCDesktopBridge.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystemNative.h"
-#include "ZrLib/ZrCocos/ZrCCFileManager.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/System/ZrCCSystemNative.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "engine/director.h"
 #include "engine/platform.h"
 

@@ -1,8 +1,8 @@
-#include "ZrLib/ZrCocos/System/ZrCCJniBridge.h"
+#include "ZrLib/ZrCC/System/ZrCCJniBridge.h"
 
 #include <string>
 
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "engine/jni_helper.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // platform class, called through the engine's JNI helper.
 #pragma once
 
-#include "ZrLib/ZrCocos/System/ZrCCPlatformBridge.h"
+#include "ZrLib/ZrCC/System/ZrCCPlatformBridge.h"
 
 // The Java shell's platform class.
 constexpr char kZrCCJavaPlatformClass[] = "com/trumbelox/ZrPlatformAndroid/ZrPlatformAndroid";

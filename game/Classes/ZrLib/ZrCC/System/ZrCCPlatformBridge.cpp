@@ -1,9 +1,9 @@
-#include "ZrLib/ZrCocos/System/ZrCCPlatformBridge.h"
+#include "ZrLib/ZrCC/System/ZrCCPlatformBridge.h"
 
-#include "ZrLib/ZrCocos/System/ZrCCDesktopBridge.h"
+#include "ZrLib/ZrCC/System/ZrCCDesktopBridge.h"
 
 #if defined(ENGINE_HAS_JNI)
-#include "ZrLib/ZrCocos/System/ZrCCJniBridge.h"
+#include "ZrLib/ZrCC/System/ZrCCJniBridge.h"
 #include "engine/jni_helper.h"
 #endif
 

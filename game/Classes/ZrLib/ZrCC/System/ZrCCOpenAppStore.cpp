@@ -1,6 +1,6 @@
-#include "ZrLib/ZrCocos/System/ZrCCOpenAppStore.h"
+#include "ZrLib/ZrCC/System/ZrCCOpenAppStore.h"
 
-#include "ZrLib/ZrCocos/System/ZrCCPlatformBridge.h"
+#include "ZrLib/ZrCC/System/ZrCCPlatformBridge.h"
 
 void ZrCCOpenAppStore::OpenAppPage(const char* identifier) {
   ZrCCPlatformBridge::Current()->StorePage_Open(ZrCCStorePage::App, identifier);

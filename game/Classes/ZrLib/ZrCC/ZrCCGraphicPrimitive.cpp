@@ -1,7 +1,7 @@
-#include "ZrLib/ZrCocos/ZrCCGraphicPrimitive.h"
+#include "ZrLib/ZrCC/ZrCCGraphicPrimitive.h"
 
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
-#include "ZrLib/ZrCocos/ZrCCColorFloat.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/ZrCCColorFloat.h"
 #include "engine/primitives.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "ZrLib/ZrCocos/SoundEngine.h"
+#include "ZrLib/ZrCC/SoundEngine.h"
 
-#include "ZrLib/ZrCocos/ZrCCSoundManager.h"
+#include "ZrLib/ZrCC/ZrCCSoundManager.h"
 
 namespace {
 constexpr bool kBgm_AlwaysLoop = true;

@@ -1,7 +1,7 @@
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
-#include "ZrLib/ZrCocos/ZrCCDirectoryManager.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
 #include "engine/image.h"
 
 namespace {

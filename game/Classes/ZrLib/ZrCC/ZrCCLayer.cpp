@@ -1,4 +1,4 @@
-#include "ZrLib/ZrCocos/ZrCCLayer.h"
+#include "ZrLib/ZrCC/ZrCCLayer.h"
 
 #include <cmath>
 #include <vector>

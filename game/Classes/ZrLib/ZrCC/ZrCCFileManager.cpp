@@ -1,4 +1,4 @@
-#include "ZrLib/ZrCocos/ZrCCFileManager.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCommon/ZrBinaryStream.h"
 #include "engine/file_utils.h"
 
