@@ -4,7 +4,7 @@
 
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoString.h"
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "bench_context.h"
 #include "engine/image_cache.h"
 

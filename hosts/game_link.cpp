@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "App/NativeEntry.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystemNative.h"
+#include "ZrLib/ZrCC/System/ZrCCSystemNative.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMobAndroid.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMobProvider.h"

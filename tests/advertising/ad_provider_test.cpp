@@ -2,7 +2,7 @@
 // the window's sample advertisement with its frame hooks, drawn on real frames.
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoString.h"
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "ad_fixture.h"
 #include "gl_test_context.h"
 

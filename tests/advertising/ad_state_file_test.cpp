@@ -7,7 +7,7 @@
 #include <iterator>
 #include <limits>
 
-#include "ZrLib/ZrCocos/ZrCCFileManager.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ad_fixture.h"
 
 namespace ad_test {

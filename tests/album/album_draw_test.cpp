@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Vemo/VemoGraphic.h"
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "album_fixture.h"
 #include "gl_test_context.h"
 

@@ -22,7 +22,7 @@
 #include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoTime.h"
 #include "Vemo/VemoTouch.h"
-#include "ZrLib/ZrCocos/ZrCCLayer.h"
+#include "ZrLib/ZrCC/ZrCCLayer.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 

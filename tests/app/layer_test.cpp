@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ZrLib/ZrCocos/ZrCCLayer.h"
+#include "ZrLib/ZrCC/ZrCCLayer.h"
 #include "engine/touch.h"
 
 namespace {

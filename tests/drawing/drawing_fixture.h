@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Vemo/VemoGraphic.h"
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "engine/log.h"
 #include "gl_test_context.h"
 

@@ -3,7 +3,7 @@
 #include "Vemo/VemoTime.h"
 #include "Vemo/VemoTouch.h"
 #include "Vemo/VemoTouchEffect.h"
-#include "ZrLib/ZrCocos/ZrCCLayer.h"
+#include "ZrLib/ZrCC/ZrCCLayer.h"
 #include "drawing_fixture.h"
 
 namespace drawing_test {

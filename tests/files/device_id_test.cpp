@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "ZrLib/ZrCocos/System/ZrCCDesktopBridge.h"
-#include "ZrLib/ZrCocos/ZrCCFileManager.h"
+#include "ZrLib/ZrCC/System/ZrCCDesktopBridge.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "scratch_dir.h"
 
 namespace {

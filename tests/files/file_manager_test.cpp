@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "ZrLib/ZrCocos/ZrCCFileManager.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ZrLib/ZrCommon/ZrBinaryStream.h"
 #include "scratch_dir.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ZrLib/ZrCocos/ZrCCFileManager.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "scratch_dir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxSound.h"
-#include "ZrLib/ZrCocos/ZrCCSoundManager.h"
+#include "ZrLib/ZrCC/ZrCCSoundManager.h"
 #include "engine/audio_engine.h"
 
 namespace front_end_test {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "engine/file_utils.h"
 #include "engine/image.h"
 #include "engine/sdl/window.h"

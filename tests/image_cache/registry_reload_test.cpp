@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "engine/log.h"
 #include "engine/perf.h"
 #include "gl_test_context.h"

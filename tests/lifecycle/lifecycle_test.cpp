@@ -10,7 +10,7 @@
 #include <string>
 
 #include "App/NativeEntry.h"
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "engine/application.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"

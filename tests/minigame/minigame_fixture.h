@@ -17,7 +17,7 @@
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
 #include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoTime.h"
-#include "ZrLib/ZrCocos/ZrCCLayer.h"
+#include "ZrLib/ZrCC/ZrCCLayer.h"
 #include "engine/file_utils.h"
 
 namespace minigame_test {

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "ZrLib/ZrCocos/SoundEngine.h"
-#include "ZrLib/ZrCocos/ZrCCSoundManager.h"
+#include "ZrLib/ZrCC/SoundEngine.h"
+#include "ZrLib/ZrCC/ZrCCSoundManager.h"
 #include "engine/audio_engine.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ZrLib/ZrCocos/SoundEngine.h"
-#include "ZrLib/ZrCocos/ZrCCSoundManager.h"
+#include "ZrLib/ZrCC/SoundEngine.h"
+#include "ZrLib/ZrCC/ZrCCSoundManager.h"
 #include "sound_test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ZrLib/ZrCocos/ZrCCSoundManager.h"
+#include "ZrLib/ZrCC/ZrCCSoundManager.h"
 #include "engine/audio_engine.h"
 
 namespace sound_test {

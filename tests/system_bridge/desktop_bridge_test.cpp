@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ZrLib/ZrCocos/System/ZrCCDesktopBridge.h"
-#include "ZrLib/ZrCocos/System/ZrCCOpenAppStore.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystemEventHandler.h"
+#include "ZrLib/ZrCC/System/ZrCCDesktopBridge.h"
+#include "ZrLib/ZrCC/System/ZrCCOpenAppStore.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/System/ZrCCSystemEventHandler.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/gl_view.h"

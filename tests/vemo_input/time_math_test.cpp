@@ -7,7 +7,7 @@
 #include "Vemo/VemoTime.h"
 #include "Vemo/VemoTouch.h"
 #include "Vemo/VemoTouchEffect.h"
-#include "ZrLib/ZrCocos/ZrCCLayer.h"
+#include "ZrLib/ZrCC/ZrCCLayer.h"
 
 namespace {
 

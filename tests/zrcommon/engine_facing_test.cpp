@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
-#include "ZrLib/ZrCocos/ZrCCColorFloat.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/ZrCCColorFloat.h"
 #include "engine/log.h"
 
 namespace {

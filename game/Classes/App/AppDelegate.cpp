@@ -1,7 +1,7 @@
 #include "App/AppDelegate.h"
 
 #include "App/MinigameSystemEventHandler.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
 
 bool AppDelegate::applicationDidFinishLaunching() {
   ZrCCSystem* system = ZrProtocolSharedObject<ZrCCSystem>::SharedObject();

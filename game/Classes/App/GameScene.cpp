@@ -7,7 +7,7 @@
 #include "Vemo/VemoString.h"
 #include "Vemo/VemoTime.h"
 #include "Vemo/VemoTouch.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMobAndroid.h"
 #include "ZrLib/ZrCommon/ZrString.h"

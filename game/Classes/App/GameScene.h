@@ -3,7 +3,7 @@
 // under a lock as they arrive (possibly on another thread) and drained once per frame.
 #pragma once
 
-#include "ZrLib/ZrCocos/ZrCCLayer.h"
+#include "ZrLib/ZrCC/ZrCCLayer.h"
 #include "ZrLib/ZrCommon/ZrTemplateGeometry.h"
 #include "ZrLib/ZrCommon/ZrTemplateList.h"
 #include "engine/layer.h"

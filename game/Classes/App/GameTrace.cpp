@@ -7,7 +7,7 @@
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoTime.h"
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 
 std::string GameTrace_JsonString(const std::string& text) {

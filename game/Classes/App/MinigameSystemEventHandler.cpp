@@ -1,8 +1,8 @@
 #include "App/MinigameSystemEventHandler.h"
 
 #include "App/GameScene.h"
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"

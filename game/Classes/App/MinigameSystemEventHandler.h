@@ -2,7 +2,7 @@
 // the background and back, and when the player has confirmed leaving.
 #pragma once
 
-#include "ZrLib/ZrCocos/System/ZrCCSystemEventHandler.h"
+#include "ZrLib/ZrCC/System/ZrCCSystemEventHandler.h"
 #include "ZrLib/ZrCommon/ZrSharedObject.h"
 
 class MinigameSystemEventHandler : public ZrCCSystemEventHandler,

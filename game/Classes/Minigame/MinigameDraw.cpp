@@ -11,7 +11,7 @@
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoString.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoTime.h"
 #include "Vemo/VemoTouch.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 
 GameSceneLayer* g_pGameSceneLayer = nullptr;
 

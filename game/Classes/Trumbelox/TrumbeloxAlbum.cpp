@@ -14,8 +14,8 @@
 #include "Vemo/VemoString.h"
 #include "Vemo/VemoTime.h"
 #include "Vemo/VemoTouch.h"
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoFile.h"
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoTime.h"
 #include "Vemo/VemoTouch.h"
-#include "ZrLib/ZrCocos/System/ZrCCOpenAppStore.h"
+#include "ZrLib/ZrCC/System/ZrCCOpenAppStore.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Trumbelox/TrumbeloxDatabase.h"
-#include "ZrLib/ZrCocos/SoundEngine.h"
+#include "ZrLib/ZrCC/SoundEngine.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
-#include "ZrLib/ZrCocos/ZrCCDirectoryManager.h"
-#include "ZrLib/ZrCocos/ZrCCFileManager.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 
 namespace {
 

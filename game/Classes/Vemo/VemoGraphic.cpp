@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "ZrLib/ZrCocos/Debug/ZrCCLog.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
-#include "ZrLib/ZrCocos/ZrCCDirectoryManager.h"
-#include "ZrLib/ZrCocos/ZrCCGraphicPrimitive.h"
-#include "ZrLib/ZrCocos/ZrCCTexture2DManager.h"
+#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
+#include "ZrLib/ZrCC/ZrCCGraphicPrimitive.h"
+#include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "engine/director.h"
 #include "engine/gl.h"
 #include "engine/gl_view.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ZrLib/ZrCocos/ZrCCLayer.h"
+#include "ZrLib/ZrCC/ZrCCLayer.h"
 
 namespace {
 

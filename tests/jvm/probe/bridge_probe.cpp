@@ -5,9 +5,9 @@
 #include <string>
 #include <thread>
 
-#include "ZrLib/ZrCocos/System/ZrCCOpenAppStore.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystem.h"
-#include "ZrLib/ZrCocos/System/ZrCCSystemEventHandler.h"
+#include "ZrLib/ZrCC/System/ZrCCOpenAppStore.h"
+#include "ZrLib/ZrCC/System/ZrCCSystem.h"
+#include "ZrLib/ZrCC/System/ZrCCSystemEventHandler.h"
 #include "engine/director.h"
 #include "engine/jni_helper.h"
 #include "engine/log.h"
