@@ -40,36 +40,6 @@ void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radi
   cairo_restore(cr);
 }
 
-// A layout with fixed rendering options, so pictures come out the same on every run and
-// machine: greyscale anti-aliasing, no hinting, unrounded glyph positions.
-PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double font_px, bool bold,
-                        const char* family, Align align) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoContext* context = pango_layout_get_context(layout);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context, options);
-  cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(context, FALSE);
-  pango_layout_context_changed(layout);
-
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, family);
-  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(font, font_px * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
-
-  switch (align) {
-    case Align::kLeft: pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT); break;
-    case Align::kCenter: pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER); break;
-    case Align::kRight: pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT); break;
-  }
-  pango_layout_set_text(layout, text.c_str(), -1);
-  return layout;
-}
 
 // Lays the text out at the largest size up to font_px that fits (w - margin) × (h - margin)
 // and moves to its top-left corner; the caller paints it and unrefs the layout.
@@ -100,6 +70,35 @@ PangoLayout* FitLayout(cairo_t* cr, const std::string& text, double x, double y,
 }
 
 }  // namespace
+
+PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double font_px, bool bold,
+                        const char* family, Align align) {
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoContext* context = pango_layout_get_context(layout);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  pango_layout_context_changed(layout);
+
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, family);
+  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(font, font_px * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+
+  switch (align) {
+    case Align::kLeft: pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT); break;
+    case Align::kCenter: pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER); break;
+    case Align::kRight: pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT); break;
+  }
+  pango_layout_set_text(layout, text.c_str(), -1);
+  return layout;
+}
 
 void SetColor(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <string>
 
@@ -45,6 +46,11 @@ constexpr const char* kFontKorean = "NanumGothic";
 enum class Align { kLeft, kCenter, kRight };
 
 void SetColor(cairo_t* cr, const Rgba& c);
+// A pango layout of the text with the package's fixed rendering options, so pictures come out
+// the same on every run and machine: greyscale anti-aliasing, no hinting, unrounded glyph
+// positions. The caller unrefs it.
+PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double font_px, bool bold, const char* family,
+                        Align align);
 // Blends a toward b by t (0 gives a, 1 gives b), alpha included: lighter and darker shades.
 Rgba Mix(const Rgba& a, const Rgba& b, double t);
 // Adds a rounded rectangle path (radius in pixels).

@@ -60,25 +60,7 @@ struct GlyphCell {
 // The same font options as the shared style (greyscale anti-aliasing, no hinting), so the
 // glyphs look like the rest of the package's text and come out the same on every run.
 PangoLayout* GlyphLayout(cairo_t* cr, const char* text, double font_px) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoContext* context = pango_layout_get_context(layout);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context, options);
-  cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(context, FALSE);
-  pango_layout_context_changed(layout);
-
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, kFontLatin);
-  pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-  pango_font_description_set_absolute_size(font, font_px * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
-  pango_layout_set_text(layout, text, -1);
-  return layout;
+  return MakeLayout(cr, text, font_px, true, kFontLatin, Align::kLeft);
 }
 
 struct Extents {

@@ -71,27 +71,11 @@ struct PageWords {
 
 namespace detail {
 
-// The laid-out size of text at a font size, in pixels, with the options style.cpp uses
-// (no hinting, unrounded positions) so the measure matches what gets drawn.
+// The laid-out size of text at a font size, in pixels, laid out as the shared style draws it,
+// so the measure matches what gets drawn.
 inline void MeasureText(cairo_t* cr, const std::string& text, const char* family, bool bold,
                         double font_px, double* width, double* height) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoContext* context = pango_layout_get_context(layout);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context, options);
-  cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(context, FALSE);
-  pango_layout_context_changed(layout);
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, family);
-  pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(font, font_px * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
-  pango_layout_set_text(layout, text.c_str(), -1);
+  PangoLayout* layout = MakeLayout(cr, text, font_px, bold, family, Align::kLeft);
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   *width = static_cast<double>(logical.width) / PANGO_SCALE;
