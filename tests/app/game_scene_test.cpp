@@ -87,7 +87,9 @@ TEST_P(MoveFilterTest, MovesWithinSixPointsOfTheBeginAreDropped) {
   engine::TouchDispatcher::shared()->touchMoved(0, At(100.0f + c.distance, 100.0f));
   layer->update(kStep);
   ASSERT_EQ(seen.size(), c.queued ? 2u : 1u);
-  if (c.queued) EXPECT_EQ(seen[1].state, VEMOTOUCH_STATE_MOVING);
+  if (c.queued) {
+    EXPECT_EQ(seen[1].state, VEMOTOUCH_STATE_MOVING);
+  }
   engine::TouchDispatcher::shared()->touchEnded(0, At(100.0f, 100.0f));
   layer->update(kStep);
 }

@@ -1,16 +1,13 @@
 #include "headless_run.h"
 
-#include <fcntl.h>
-#include <spawn.h>
+#include "child_process.h"
+
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-
-extern char** environ;
 
 namespace front_end_test {
 
@@ -112,21 +109,8 @@ RunResult HeadlessGame::Play(const std::string& script, std::vector<std::string>
                                    "--script", root + "/script.txt", "--trace", root + "/trace.jsonl"};
   args.insert(args.end(), extra.begin(), extra.end());
   const std::string errFile = root + "/stderr.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
   RunResult run;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
+  run.status = testproc::RunChild(args, errFile);
   run.err = Slurp(errFile);
   return run;
 }

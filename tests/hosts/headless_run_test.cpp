@@ -1,9 +1,6 @@
 // The headless runner end to end: the real binary with scripts, shots and a trace, and its
 // answers to bad input.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "engine/image.h"
 
-extern char** environ;
 
 namespace {
 
@@ -48,21 +45,8 @@ class HeadlessRun : public ::testing::Test {
   RunResult Start(std::vector<std::string> args) {
     args.insert(args.begin(), MINIGAMES_BINARY);
     const std::string err_file = root + "/stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
     RunResult run;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    run.status = testproc::RunChild(args, err_file);
     run.err = Slurp(err_file);
     return run;
   }

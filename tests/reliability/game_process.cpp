@@ -1,20 +1,17 @@
 #include "game_process.h"
 
+#include "child_process.h"
+
 #include <dirent.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-
-extern char** environ;
 
 namespace reliability {
 namespace {
@@ -34,24 +31,10 @@ pid_t StartGame(const GameArgs& args) {
                                    "--data-dir",     args.dataDir,  "--assets", MINIGAMES_ASSET_DIR,
                                    "--script",       scriptPath};
   argv.insert(argv.end(), args.extra.begin(), args.extra.end());
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, LogPath(args.workDir).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> pointers;
-  for (std::string& a : argv) pointers.push_back(a.data());
-  pointers.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
+  return testproc::StartChild(argv, LogPath(args.workDir));
 }
 
-int WaitGame(pid_t pid) {
-  int status = 0;
-  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+int WaitGame(pid_t pid) { return testproc::WaitChild(pid); }
 
 int RunGame(const GameArgs& args) { return WaitGame(StartGame(args)); }
 

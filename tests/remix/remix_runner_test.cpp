@@ -1,10 +1,7 @@
 // The non-stop remix in the real headless runner, pictures and all: launch, menus, rounds to
 // the game-over popup, with shots of the round's screens.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,7 +10,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "child_process.h"
 
 namespace remix_test {
 namespace {
@@ -47,21 +44,7 @@ class RemixRunner : public ::testing::Test {
     std::vector<std::string> args = {MINIGAMES_BINARY, "--headless", "--seed", "5", "--frames", std::to_string(frames),
                                      "--data-dir", root_ + "/data", "--assets", MINIGAMES_ASSET_DIR,
                                      "--script", root_ + "/script.txt", "--trace", root_ + "/trace.jsonl"};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-      waitpid(pid, &status, 0);
-      status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return status;
+    return testproc::RunChild(args, "");
   }
   std::vector<std::string> TraceLines() {
     std::vector<std::string> lines;

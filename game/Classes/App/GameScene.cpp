@@ -1,7 +1,5 @@
 #include "App/GameScene.h"
 
-#include <cmath>
-
 #include "App/VersionCaption.h"
 #include "Trumbelox/Trumbelox.h"
 #include "Vemo/VemoString.h"
@@ -21,14 +19,6 @@ constexpr ZrAdMobTouchPhase kAdTouchPhases[] = {ZrAdMobTouchPhase::Begin, ZrAdMo
 
 // The caption's red, in 8-bit components.
 constexpr engine::Color3B kCaptionColor{200, 0, 0};
-
-// 0 when both differences are exactly 0, else the distance, in single precision.
-float Distance(ZrTemplatePoint2D<float> a, ZrTemplatePoint2D<float> b) {
-  const float dx = a.x - b.x;
-  const float dy = a.y - b.y;
-  if (dx == 0.0f && dy == 0.0f) return 0.0f;
-  return std::sqrt(dx * dx + dy * dy);
-}
 
 }  // namespace
 
@@ -88,7 +78,7 @@ bool GameSceneLayer::ZrEventTouch_Begin(int id, ZrTemplatePoint2D<float> point) 
 
 void GameSceneLayer::ZrEventTouch_Move(int id, ZrTemplatePoint2D<float> point) {
   // A finger that wobbles where it went down is still a tap.
-  if (!dragLeftCircle_ && Distance(point, lastTouchBegin_) <= kMoveFilterRadius) return;
+  if (!dragLeftCircle_ && TouchDistance(point, lastTouchBegin_) <= kMoveFilterRadius) return;
   dragLeftCircle_ = true;
   Queue(TAG_Event_Touch_Data::kMove, point);
 }

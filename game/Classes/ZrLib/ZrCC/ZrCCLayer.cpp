@@ -16,15 +16,14 @@ std::vector<const engine::Node*> ChainFromRoot(const engine::Node* node) {
   return chain;
 }
 
-// 0 when both differences are exactly 0, else the Euclidean distance.
-float Distance(ZrTemplatePoint2D<float> a, ZrTemplatePoint2D<float> b) {
+}  // namespace
+
+float ZrCCLayer::TouchDistance(ZrTemplatePoint2D<float> a, ZrTemplatePoint2D<float> b) {
   const float dx = a.x - b.x;
   const float dy = a.y - b.y;
   if (dx == 0.0f && dy == 0.0f) return 0.0f;
   return std::sqrt(dx * dx + dy * dy);
 }
-
-}  // namespace
 
 ZrCCLayer::ZrCCLayer() {
   init();
@@ -195,7 +194,7 @@ void ZrCCLayer::touchMoved(engine::Touch* touch) {
   const int id = touch->getID();
   const ZrTemplatePoint2D<float> point = TouchPoint(touch);
   TAG_TouchData* record = TouchRecord(id);
-  if (record == nullptr || Distance(point, record->point) < kMinimumMoveDistance) return;
+  if (record == nullptr || TouchDistance(point, record->point) < kMinimumMoveDistance) return;
   const engine::Vec2 location = touch->getLocation();
   if (ParentsStopHandling(id, ZrTemplatePoint2D<float>(location.x, location.y))) return;
   record->point = point;

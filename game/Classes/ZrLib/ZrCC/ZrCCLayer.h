@@ -39,6 +39,10 @@ class ZrCCLayer : public engine::Layer, public ZrCCObject, public ZrObject, publ
 
   void ZrRelease() override;
 
+  // Distance between two touch points, in single precision: 0 when both differences are
+  // exactly 0, else the Euclidean distance.
+  static float TouchDistance(ZrTemplatePoint2D<float> a, ZrTemplatePoint2D<float> b);
+
   // The game clock: seconds of update time since the layer was made.
   float AccumulatedTime() const { return accumulatedTime_; }
 
