@@ -279,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Files, FoundSaveFile, ::testing::ValuesIn(kFoundFiles),
 TEST_F(SaveFileRun, AFolderInPlaceOfTheFileIsMovedAsideAndANewRecordWritten) {
   ASSERT_EQ(::mkdir(SavePath().c_str(), 0755), 0);
   WriteFile(SavePath() + "/inside.txt", "keep me");
-  ASSERT_EQ(Play(kLaunchOnly).status, 0);
+  const RunResult run = Play(kLaunchOnly);
+  ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ToBytes(Slurp(SavePath())), Scrambled(FirstLaunchRecord()));
   EXPECT_EQ(Slurp(SavePath() + ".bad/inside.txt"), "keep me");
 }
