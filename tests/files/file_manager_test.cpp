@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ZrLib/ZrCommon/ZrBinaryStream.h"
@@ -222,6 +223,31 @@ TEST_F(FileManagerTest, LeftoverTemporaryFileDoesNotSpoilTheNextSave) {
   ASSERT_TRUE(ZrCCFileManager::Save(path.c_str(), "new", 3));
   EXPECT_EQ(ReadFile(path), "new");
   EXPECT_FALSE(ZrCCFileManager::Exist(leftover.c_str()));
+}
+
+TEST_F(FileManagerTest, FirstSaveRemovesWhatKilledSavesOfEarlierProcessesLeftAndNothingElse) {
+  const std::string path = scratch_.file("progress.dat");
+  // A finished process stands in for a game killed mid-save: its number is free now.
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string ofGone = path + ".tmp" + std::to_string(gone);
+  const std::vector<std::string> kept = {
+      path + ".tmp" + std::to_string(::getppid()),  // a process still running may be mid-save
+      path + ".tmp",                                // no process number
+      path + ".tmp12ab",                            // not a process number
+      scratch_.file("other.dat.tmp") + std::to_string(gone),  // another file's
+      scratch_.file("progress.dat.bak"),
+  };
+  WriteFile(ofGone, "half a save");
+  for (const std::string& file : kept) WriteFile(file, "keep");
+
+  ASSERT_TRUE(ZrCCFileManager::Save(path.c_str(), "new", 3));
+  EXPECT_FALSE(ZrCCFileManager::Exist(ofGone.c_str()));
+  EXPECT_TRUE(LoggedSinceLastLook("removed " + ofGone + ", left by an unfinished save"));
+  for (const std::string& file : kept) EXPECT_EQ(ReadFile(file), "keep") << file;
+  EXPECT_EQ(ReadFile(path), "new");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -245,6 +246,9 @@ class KilledSave : public ::testing::TestWithParam<SavedFile> {
     }
   }
 
+  // The temporary files of saves of this file that were killed mid-write.
+  std::vector<std::string> Leftovers() const { return FilesStartingWith(data_, std::string(GetParam().file) + ".tmp"); }
+
   ScratchFolder work_;
   std::string data_;
 };
@@ -274,11 +278,11 @@ TEST_P(KilledSave, EveryStartFindsTheLastFinishedSaveWhole) {
     moment.save = std::uniform_int_distribution<int>(1, static_cast<int>(saves.size()))(random);
     moment.extraMicros = std::uniform_int_distribution<int>(0, kMaxExtraMicros)(random);
 
-    const std::vector<std::string> leftBefore = FilesStartingWith(data_, std::string(GetParam().file) + ".tmp");
+    const std::vector<std::string> leftBefore = Leftovers();
     const Round played = Play(moment);
     ASSERT_TRUE(played.killed || played.status == 0) << "the game failed on its own: " << played.status;
-    if (FilesStartingWith(data_, std::string(GetParam().file) + ".tmp").size() > leftBefore.size()) {
-      ++killedInsideASave;
+    for (const std::string& name : Leftovers()) {
+      if (std::find(leftBefore.begin(), leftBefore.end(), name) == leftBefore.end()) ++killedInsideASave;
     }
     ExpectFileAfter(found, saves, played.savesDone);
     if (HasFatalFailure()) return;
@@ -287,10 +291,12 @@ TEST_P(KilledSave, EveryStartFindsTheLastFinishedSaveWhole) {
             << GetParam().file << "\n";
 
   // And the game starts once more from what the last kill left, and saves on from it.
+  // Its first save clears what the killed saves left beside the file.
   found = OnDisk();
   whole = Play(std::nullopt);
   ASSERT_EQ(whole.status, 0);
   ExpectFileAfter(found, GetParam().saves(found), whole.savesDone);
+  EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KilledSave, ::testing::ValuesIn(kSavedFiles),

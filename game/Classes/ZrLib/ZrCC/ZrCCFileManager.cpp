@@ -1,6 +1,8 @@
 #include "ZrLib/ZrCC/ZrCCFileManager.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +84,46 @@ bool WriteAll(int fd, const unsigned char* bytes, std::size_t left) {
     left -= static_cast<std::size_t>(written);
   }
   return true;
+}
+
+// Whether name is base followed by the temporary suffix and a process number, and that
+// process is gone: such a file is what a save killed mid-write left behind. A process that
+// may still run (or whose existence cannot be told) keeps its file.
+bool IsLeftoverOfAGoneSave(const std::string& name, const std::string& base) {
+  const std::string prefix = base + kTemporarySuffix;
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string digits = name.substr(prefix.size());
+  constexpr std::size_t kMaxPidDigits = 9;
+  if (digits.size() > kMaxPidDigits || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long pid = std::strtol(digits.c_str(), nullptr, 10);
+  if (pid <= 0 || pid == static_cast<long>(::getpid())) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes the leftovers of killed saves of path, once per path and process (after its first
+// save, so the folder is known to be writable).
+void SweepLeftoversOnce(const std::string& path) {
+  static std::mutex mutex;
+  static std::set<std::string> swept;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!swept.insert(path).second) return;
+  }
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  DIR* folder = ::opendir(dir.c_str());
+  if (folder == nullptr) return;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(folder)) {
+    if (IsLeftoverOfAGoneSave(entry->d_name, base)) leftovers.push_back(dir + "/" + entry->d_name);
+  }
+  ::closedir(folder);
+  for (const std::string& leftover : leftovers) {
+    if (::unlink(leftover.c_str()) == 0) {
+      ZrCCLog::Log("ZrCCFileManager: removed %s, left by an unfinished save", leftover.c_str());
+    }
+  }
 }
 
 }  // namespace
@@ -171,6 +215,7 @@ bool ZrCCFileManager::Save(const char* path, const void* data, unsigned size) {
     return false;
   }
   SyncDirectoryOf(path);
+  SweepLeftoversOnce(path);
   engine::FileUtils::shared()->notifyFileSaved(path);  // the web host persists it in the browser
   return true;
 }

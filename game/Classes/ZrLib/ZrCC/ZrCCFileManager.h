@@ -32,7 +32,8 @@ class ZrCCFileManager {
   // which is flushed to the device and then renamed over the old file: after a crash or a
   // power cut the path holds either the old content or the new one, never a part. A failure
   // is logged and returns false; the old file is then untouched and the caller keeps what it
-  // holds in memory.
+  // holds in memory. The first save of a path in a process also removes the temporary files
+  // that saves of it killed mid-write in earlier processes left beside it.
   static bool Save(const char* path, const void* data, unsigned size);
   // The temporary file Save writes through for path, unique to this process.
   static ZrString TemporaryPath(const char* path);
