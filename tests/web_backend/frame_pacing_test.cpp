@@ -1,3 +1,4 @@
+#include "engine/finger_ids.h"
 #include "engine/web/frame_pacing.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 
 namespace {
 
-using engine::web::FingerIds;
+using engine::FingerIds;
 using engine::web::FrameSteps;
 
 constexpr double kStep = FrameSteps::kStepSeconds;

@@ -2,19 +2,13 @@
 
 #include <SDL.h>
 
-#include <map>
-
 #include "engine/application.h"
+#include "engine/finger_ids.h"
 #include "engine/gl.h"
 #include "engine/gl_view.h"
 #include "engine/touch.h"
 
 namespace engine::sdl {
-namespace {
-// The mouse is touch 0; fingers get the lowest free identifier from 1 up while they are down.
-constexpr int kMouseTouchId = 0;
-constexpr int kFirstFingerTouchId = 1;
-}  // namespace
 
 struct Window::Impl {
   SDL_Window* window = nullptr;
@@ -22,23 +16,9 @@ struct Window::Impl {
   bool headless = false;
   bool mouse_down = false;
   bool in_background = false;
-  std::map<SDL_FingerID, int> fingers;
+  // The mouse is touch 0; fingers get their own ids from 1 up while they are down.
+  FingerIds fingers;
   Uint64 start_counter = 0;
-
-  int FingerTouchId(SDL_FingerID finger, bool allocate) {
-    auto it = fingers.find(finger);
-    if (it != fingers.end()) return it->second;
-    if (!allocate) return -1;
-    int id = kFirstFingerTouchId;
-    for (bool taken = true; taken; ++id) {
-      taken = false;
-      for (const auto& f : fingers)
-        if (f.second == id) taken = true;
-      if (!taken) break;
-    }
-    fingers[finger] = id;
-    return id;
-  }
 
   void UpdateFrameSize() {
     int w = 0, h = 0;
@@ -172,32 +152,30 @@ PumpResult Window::PumpEvents() {
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         impl.mouse_down = true;
-        touches->touchBegan(kMouseTouchId, impl.MousePoint(event.button.x, event.button.y));
+        touches->touchBegan(FingerIds::kMouseTouchId, impl.MousePoint(event.button.x, event.button.y));
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || !impl.mouse_down) break;
-        touches->touchMoved(kMouseTouchId, impl.MousePoint(event.motion.x, event.motion.y));
+        touches->touchMoved(FingerIds::kMouseTouchId, impl.MousePoint(event.motion.x, event.motion.y));
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         if (!impl.mouse_down) break;
         impl.mouse_down = false;
-        touches->touchEnded(kMouseTouchId, impl.MousePoint(event.button.x, event.button.y));
+        touches->touchEnded(FingerIds::kMouseTouchId, impl.MousePoint(event.button.x, event.button.y));
         break;
       case SDL_FINGERDOWN:
-        touches->touchBegan(impl.FingerTouchId(event.tfinger.fingerId, true),
+        touches->touchBegan(impl.fingers.Begin(event.tfinger.fingerId),
                             impl.FingerPoint(event.tfinger.x, event.tfinger.y));
         break;
       case SDL_FINGERMOTION: {
-        const int id = impl.FingerTouchId(event.tfinger.fingerId, false);
-        if (id >= 0) touches->touchMoved(id, impl.FingerPoint(event.tfinger.x, event.tfinger.y));
+        const int id = impl.fingers.Find(event.tfinger.fingerId);
+        if (id != FingerIds::kNone) touches->touchMoved(id, impl.FingerPoint(event.tfinger.x, event.tfinger.y));
         break;
       }
       case SDL_FINGERUP: {
-        const int id = impl.FingerTouchId(event.tfinger.fingerId, false);
-        if (id < 0) break;
-        impl.fingers.erase(event.tfinger.fingerId);
-        touches->touchEnded(id, impl.FingerPoint(event.tfinger.x, event.tfinger.y));
+        const int id = impl.fingers.End(event.tfinger.fingerId);
+        if (id != FingerIds::kNone) touches->touchEnded(id, impl.FingerPoint(event.tfinger.x, event.tfinger.y));
         break;
       }
       default:

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/application.h"
+#include "engine/finger_ids.h"
 #include "engine/gl_view.h"
 #include "engine/log.h"
 #include "engine/touch.h"

@@ -25,31 +25,4 @@ int FrameSteps::Advance(double now_seconds) {
   return steps;
 }
 
-int FingerIds::Begin(long finger) {
-  const int known = Find(finger);
-  if (known != kNone) return known;
-  int id = kFirstFingerTouchId;
-  for (;;) {
-    bool taken = false;
-    for (const auto& entry : ids_) taken = taken || entry.second == id;
-    if (!taken) break;
-    ++id;
-  }
-  ids_[finger] = id;
-  return id;
-}
-
-int FingerIds::Find(long finger) const {
-  const auto it = ids_.find(finger);
-  return it == ids_.end() ? kNone : it->second;
-}
-
-int FingerIds::End(long finger) {
-  const auto it = ids_.find(finger);
-  if (it == ids_.end()) return kNone;
-  const int id = it->second;
-  ids_.erase(it);
-  return id;
-}
-
 }  // namespace engine::web
