@@ -95,23 +95,32 @@ void PrintTo(const PacingCase& c, std::ostream* out) {
   *out << c.name << " (state " << c.state << ", play time " << c.playTime << ")";
 }
 
-class ReadyStateTest : public AdTest, public ::testing::WithParamInterface<PacingCase> {};
+// Runs one pacing rule from the case's state and play time: a load goes out only when due, and
+// otherwise the rule leaves the state and play time the case expects.
+class PacingRuleTest : public AdTest, public ::testing::WithParamInterface<PacingCase> {
+ protected:
+  void ExpectLoadOnlyWhenDue(void (ZrAdMob::*rule)()) {
+    const PacingCase c = GetParam();
+    ads->BannerInterstitial_State_Set(c.state);
+    ads->PlayTime_Set(c.playTime);
+    (ads->*rule)();
+    if (c.requests) {
+      ASSERT_EQ(requests.loads.size(), 1u);
+      EXPECT_EQ(requests.loads[0], kZrAdMobInterstitialUnit);
+      EXPECT_EQ(ads->BannerInterstitial_State(), ZrAdMob::kInterstitialLoadRequested);
+      EXPECT_FLOAT_EQ(ads->PlayTime(), ZrAdMob::kPacingRearmPlayTime);
+    } else {
+      EXPECT_TRUE(requests.loads.empty());
+      EXPECT_EQ(ads->BannerInterstitial_State(), c.stateAfter);
+      EXPECT_FLOAT_EQ(ads->PlayTime(), c.playAfter);
+    }
+  }
+};
+
+class ReadyStateTest : public PacingRuleTest {};
 
 TEST_P(ReadyStateTest, RequestsALoadOnlyWhenDue) {
-  const PacingCase c = GetParam();
-  ads->BannerInterstitial_State_Set(c.state);
-  ads->PlayTime_Set(c.playTime);
-  ads->Pacing_ReadyState();
-  if (c.requests) {
-    ASSERT_EQ(requests.loads.size(), 1u);
-    EXPECT_EQ(requests.loads[0], kZrAdMobInterstitialUnit);
-    EXPECT_EQ(ads->BannerInterstitial_State(), ZrAdMob::kInterstitialLoadRequested);
-    EXPECT_FLOAT_EQ(ads->PlayTime(), ZrAdMob::kPacingRearmPlayTime);
-  } else {
-    EXPECT_TRUE(requests.loads.empty());
-    EXPECT_EQ(ads->BannerInterstitial_State(), c.stateAfter);
-    EXPECT_FLOAT_EQ(ads->PlayTime(), c.playAfter);
-  }
+  ExpectLoadOnlyWhenDue(&ZrAdMob::Pacing_ReadyState);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,24 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  ZrAdMob::kInterstitialShown, 500.0f}),
     [](const ::testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.name); });
 
-class LogoTest : public AdTest, public ::testing::WithParamInterface<PacingCase> {};
+class LogoTest : public PacingRuleTest {};
 
-TEST_P(LogoTest, RequestsALoadOnlyWhenDue) {
-  const PacingCase c = GetParam();
-  ads->BannerInterstitial_State_Set(c.state);
-  ads->PlayTime_Set(c.playTime);
-  ads->Pacing_Logo();
-  if (c.requests) {
-    ASSERT_EQ(requests.loads.size(), 1u);
-    EXPECT_EQ(requests.loads[0], kZrAdMobInterstitialUnit);
-    EXPECT_EQ(ads->BannerInterstitial_State(), ZrAdMob::kInterstitialLoadRequested);
-    EXPECT_FLOAT_EQ(ads->PlayTime(), ZrAdMob::kPacingRearmPlayTime);
-  } else {
-    EXPECT_TRUE(requests.loads.empty());
-    EXPECT_EQ(ads->BannerInterstitial_State(), c.stateAfter);
-    EXPECT_FLOAT_EQ(ads->PlayTime(), c.playAfter);
-  }
-}
+TEST_P(LogoTest, RequestsALoadOnlyWhenDue) { ExpectLoadOnlyWhenDue(&ZrAdMob::Pacing_Logo); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LogoTest,
