@@ -31,16 +31,6 @@ class RecordingHandler final : public ZrCCSystemEventHandler {
 
 RecordingHandler g_handler;
 
-jstring ToJava(JNIEnv* env, const std::string& text) { return env->NewStringUTF(text.c_str()); }
-
-std::string FromJava(JNIEnv* env, jstring text) {
-  if (text == nullptr) return std::string();
-  const char* chars = env->GetStringUTFChars(text, nullptr);
-  std::string result = chars != nullptr ? chars : "";
-  if (chars != nullptr) env->ReleaseStringUTFChars(text, chars);
-  return result;
-}
-
 }  // namespace
 
 extern "C" {
@@ -50,14 +40,14 @@ JNIEXPORT jboolean JNICALL Java_bridgetest_Probe_hasJavaVM(JNIEnv*, jclass) {
 }
 
 JNIEXPORT jstring JNICALL Java_bridgetest_Probe_deviceId(JNIEnv* env, jclass) {
-  return ToJava(env, ZrCCSystem::SharedObject()->DeviceID().StandardString());
+  return engine::JniHelper::string2jstring(env, ZrCCSystem::SharedObject()->DeviceID().StandardString());
 }
 
 JNIEXPORT jstring JNICALL Java_bridgetest_Probe_deviceIdFromNewThread(JNIEnv* env, jclass) {
   std::string id;
   std::thread worker([&id] { id = ZrCCSystem::SharedObject()->DeviceID().StandardString(); });
   worker.join();
-  return ToJava(env, id);
+  return engine::JniHelper::string2jstring(env, id);
 }
 
 JNIEXPORT void JNICALL Java_bridgetest_Probe_exitApplication(JNIEnv*, jclass) {
@@ -74,12 +64,12 @@ JNIEXPORT jboolean JNICALL Java_bridgetest_Probe_endRequested(JNIEnv*, jclass) {
   return engine::Director::shared()->isEndRequested() ? JNI_TRUE : JNI_FALSE;
 }
 
-JNIEXPORT void JNICALL Java_bridgetest_Probe_openAppPage(JNIEnv* env, jclass, jstring identifier) {
-  ZrCCOpenAppStore::SharedObject()->OpenAppPage(FromJava(env, identifier).c_str());
+JNIEXPORT void JNICALL Java_bridgetest_Probe_openAppPage(JNIEnv*, jclass, jstring identifier) {
+  ZrCCOpenAppStore::SharedObject()->OpenAppPage(engine::JniHelper::jstring2string(identifier).c_str());
 }
 
-JNIEXPORT void JNICALL Java_bridgetest_Probe_openPublisherPage(JNIEnv* env, jclass, jstring name) {
-  ZrCCOpenAppStore::SharedObject()->OpenPublisherPage(FromJava(env, name).c_str());
+JNIEXPORT void JNICALL Java_bridgetest_Probe_openPublisherPage(JNIEnv*, jclass, jstring name) {
+  ZrCCOpenAppStore::SharedObject()->OpenPublisherPage(engine::JniHelper::jstring2string(name).c_str());
 }
 
 JNIEXPORT void JNICALL Java_bridgetest_Probe_installHandler(JNIEnv*, jclass) {
@@ -89,7 +79,7 @@ JNIEXPORT void JNICALL Java_bridgetest_Probe_installHandler(JNIEnv*, jclass) {
 JNIEXPORT jstring JNICALL Java_bridgetest_Probe_handlerCalls(JNIEnv* env, jclass) {
   std::string calls;
   calls.swap(g_handler.calls);
-  return ToJava(env, calls);
+  return engine::JniHelper::string2jstring(env, calls);
 }
 
 JNIEXPORT jstring JNICALL Java_bridgetest_Probe_takeLog(JNIEnv* env, jclass) {
@@ -98,7 +88,7 @@ JNIEXPORT jstring JNICALL Java_bridgetest_Probe_takeLog(JNIEnv* env, jclass) {
     if (!joined.empty()) joined += '\n';
     joined += line;
   }
-  return ToJava(env, joined);
+  return engine::JniHelper::string2jstring(env, joined);
 }
 
 }  // extern "C"

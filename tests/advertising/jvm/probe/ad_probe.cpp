@@ -34,14 +34,6 @@ ZrAdMob* Front() {
   return ZrAdMob::SharedObject();
 }
 
-std::string FromJava(JNIEnv* env, jstring text) {
-  if (text == nullptr) return std::string();
-  const char* chars = env->GetStringUTFChars(text, nullptr);
-  std::string result = chars != nullptr ? chars : "";
-  if (chars != nullptr) env->ReleaseStringUTFChars(text, chars);
-  return result;
-}
-
 }  // namespace
 
 extern "C" {
@@ -50,8 +42,8 @@ JNIEXPORT jboolean JNICALL Java_adtest_AdProbe_hasJavaVM(JNIEnv*, jclass) {
   return engine::JniHelper::getJavaVM() != nullptr ? JNI_TRUE : JNI_FALSE;
 }
 
-JNIEXPORT void JNICALL Java_adtest_AdProbe_load(JNIEnv* env, jclass, jstring unit) {
-  Front()->BannerInterstitial_Load(FromJava(env, unit).c_str());
+JNIEXPORT void JNICALL Java_adtest_AdProbe_load(JNIEnv*, jclass, jstring unit) {
+  Front()->BannerInterstitial_Load(engine::JniHelper::jstring2string(unit).c_str());
 }
 
 JNIEXPORT void JNICALL Java_adtest_AdProbe_show(JNIEnv*, jclass) { Front()->BannerInterstitial_Show(); }
@@ -62,8 +54,8 @@ JNIEXPORT void JNICALL Java_adtest_AdProbe_setState(JNIEnv*, jclass, jint state)
   Front()->BannerInterstitial_State_Set(state);
 }
 
-JNIEXPORT void JNICALL Java_adtest_AdProbe_bannerShow(JNIEnv* env, jclass, jstring unit) {
-  Front()->BannerAd_Show(FromJava(env, unit).c_str());
+JNIEXPORT void JNICALL Java_adtest_AdProbe_bannerShow(JNIEnv*, jclass, jstring unit) {
+  Front()->BannerAd_Show(engine::JniHelper::jstring2string(unit).c_str());
 }
 
 JNIEXPORT void JNICALL Java_adtest_AdProbe_bannerHide(JNIEnv*, jclass) { Front()->BannerAd_Hide(); }
