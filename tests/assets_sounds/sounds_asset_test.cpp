@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,60 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "Trumbelox/TrumbeloxSound.h"
+
 namespace {
 
 const std::string kAssetDir = MINIGAMES_ASSET_DIR;
-
-// The game's sound catalogue, by sound index; several indices share a file.
-constexpr int kSoundCount = 145;
-// clang-format off
-constexpr const char* kSoundNames[kSoundCount] = {
-    "mg_sound_title", "mg_sound_mainmenu", "mg_sound_002_hammer", "mg_sound_answer_right",
-    "mg_sound_ready_success", "mg_sound_ready_fail", "mg_sound_ready_count",
-    "mg_sound_ready_wait", "mg_sound_gameover_close", "mg_sound_gameover_nomal",
-    "mg_sound_gameover_good", "mg_sound_gameover_bad", "mg_sound_gun", "mg_sound_035_success",
-    "mg_sound_answer_wrong", "mg_sound_002_hammer", "mg_sound_swing",
-    "mg_sound_003_homerun_egg", "mg_sound_003_homerun", "mg_sound_004_samurai",
-    "mg_sound_answer_right", "mg_sound_answer_wrong", "mg_sound_006_arrow", "mg_sound_hit",
-    "mg_sound_answer_wrong", "mg_sound_jump", "mg_sound_007_gameover", "mg_sound_008_racing",
-    "mg_sound_carcrash", "mg_sound_009_jump", "mg_sound_scream", "mg_sound_010_guard",
-    "mg_sound_scream", "mg_sound_gun", "mg_sound_011_wrong", "mg_sound_jump",
-    "mg_sound_answer_wrong", "mg_sound_fall", "mg_sound_013_catch", "mg_sound_014_foot",
-    "mg_sound_answer_right", "mg_sound_015_fail_1", "mg_sound_015_fail_2",
-    "mg_sound_016_button", "mg_sound_answer_right", "mg_sound_answer_wrong", "mg_sound_hit",
-    "mg_sound_answer_wrong", "mg_sound_015_fail_2", "mg_sound_answer_right",
-    "mg_sound_answer_wrong", "mg_sound_019_camera", "mg_sound_answer_right",
-    "mg_sound_answer_wrong", "mg_sound_020_hit", "mg_sound_answer_wrong", "mg_sound_020_fail",
-    "mg_sound_021_water", "mg_sound_answer_right", "mg_sound_answer_wrong", "mg_sound_gun",
-    "mg_sound_answer_wrong", "mg_sound_fall", "mg_sound_023_fail", "mg_sound_024_start",
-    "mg_sound_024_break", "mg_sound_carcrash", "mg_sound_answer_wrong",
-    "mg_sound_answer_right", "mg_sound_answer_wrong", "mg_sound_gun", "mg_sound_answer_wrong",
-    "mg_sound_026_gameover", "mg_sound_027_eat", "mg_sound_answer_wrong", "mg_sound_028_shot",
-    "mg_sound_028_holein", "mg_sound_029_slice", "mg_sound_answer_wrong", "mg_sound_drop",
-    "mg_sound_030_success", "mg_sound_020_hit", "mg_sound_031_kiss", "mg_sound_answer_wrong",
-    "mg_sound_032_pop", "mg_sound_032_tack", "mg_sound_drop", "mg_sound_033_success",
-    "mg_sound_answer_wrong", "mg_sound_answer_right", "mg_sound_answer_wrong", "mg_sound_drop",
-    "mg_sound_035_success", "mg_sound_answer_wrong", "mg_sound_023_fail",
-    "mg_sound_answer_right", "mg_sound_answer_wrong", "mg_sound_037_pump",
-    "mg_sound_037_success", "mg_sound_answer_wrong", "mg_sound_answer_right",
-    "mg_sound_answer_wrong", "mg_sound_punch", "mg_sound_scream", "mg_sound_040_roof",
-    "mg_sound_014_foot", "mg_sound_023_fail", "mg_sound_007_gameover", "mg_sound_041_fail",
-    "mg_sound_answer_right", "mg_sound_answer_wrong", "mg_sound_swing", "mg_sound_043_kill",
-    "mg_sound_007_gameover", "mg_sound_answer_wrong", "mg_sound_punch", "mg_sound_scream",
-    "mg_sound_answer_right", "mg_sound_answer_wrong", "mg_sound_046_shot", "mg_sound_023_fail",
-    "mg_sound_041_fail", "mg_sound_047_up", "mg_sound_023_fail", "mg_sound_048_now",
-    "mg_sound_answer_right", "mg_sound_answer_wrong", "mg_sound_049_fork", "mg_sound_049_bomb",
-    "mg_sound_answer_right", "mg_sound_050_draw", "mg_sound_answer_wrong", "mg_sound_027_eat",
-    "mg_sound_051_carddelet", "mg_sound_050_draw", "mg_sound_027_eat", "mg_sound_052_robot",
-    "mg_sound_032_tack", "mg_sound_013_catch", "mg_sound_035_success", "mg_sound_016_button",
-    "mg_sound_054_rabbitdead", "mg_sound_answer_right", "mg_sound_punch",
-    "mg_sound_055_fairydead"};
-// clang-format on
-// Indices 0, 1, 9, 10, 11 and 27 are background music.
-constexpr std::uint32_t kMusicMask = 0x08000E03u;
-constexpr int kLastMusicIndex = 27;
-
-bool IsMusicIndex(int index) { return index <= kLastMusicIndex && ((kMusicMask >> index) & 1u); }
 
 // Levels: loudness is the RMS of the loudest 400 ms (or of the whole of a shorter sound).
 constexpr double kLoudnessWindowS = 0.4;
@@ -182,10 +132,11 @@ struct SoundFile {
   std::string File() const { return name + ".ogg"; }
 };
 
-// The distinct files behind the 145 indices, with whether they play as music.
+// The distinct files behind the game's sound indices, with whether they play as music.
 std::vector<SoundFile> CatalogueFiles() {
   std::map<std::string, bool> music;
-  for (int i = 0; i < kSoundCount; ++i) music[kSoundNames[i]] |= IsMusicIndex(i);
+  for (int i = 0; i < kGameSoundCount; ++i)
+    music[std::filesystem::path(GAME_SOUND_Path(i)).stem().string()] |= GAME_SOUND_IsMusic(i);
   std::vector<SoundFile> files;
   for (const auto& entry : music) files.push_back({entry.first, entry.second});
   return files;
