@@ -94,16 +94,10 @@ class AlbumDraw : public AlbumBench {
   gltest::GlTestContext* ctx_ = nullptr;
 };
 
-struct LockCase {
-  const char* name;
-  int playMode;
-};
-void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
-
-class AlbumLocks : public AlbumDraw, public ::testing::WithParamInterface<LockCase> {};
+class AlbumLocks : public AlbumDraw, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(AlbumLocks, ShowTheClearsOfTheChosenPlayModeFromTheSaveFile) {
-  const int mode = GetParam().playMode;
+  const int mode = GetParam().mode;
   const std::vector<std::pair<int, int>> clears = {
       {0, kTrumbeloxPlayModeOnePlayer}, {1, kTrumbeloxPlayModeOnePlayer}, {1, kTrumbeloxPlayModeTwoPlayers},
       {2, kTrumbeloxPlayModeTwoPlayers}, {12, kTrumbeloxPlayModeOnePlayer}};
@@ -138,10 +132,7 @@ TEST_P(AlbumLocks, ShowTheClearsOfTheChosenPlayModeFromTheSaveFile) {
   EXPECT_EQ(TRUMBELOX_MINIALBUM_GetClear(), locked(0) ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayModes, AlbumLocks,
-                         ::testing::Values(LockCase{"OnePlayer", kTrumbeloxPlayModeOnePlayer},
-                                           LockCase{"TwoPlayers", kTrumbeloxPlayModeTwoPlayers}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PlayModes, AlbumLocks, ::testing::ValuesIn(kPlayModes), ModeCaseName);
 
 TEST_F(AlbumDraw, TheUnlockedIconsLockOpensInFourStepsThenShowsTheIcon) {
   EnterAlbum(kTrumbeloxPlayModeOnePlayer);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,16 @@ inline Point IconCentre(int slot) { return {12 + 94 * (slot % 5) + 39, 74 + 95 *
 
 // The clear byte of a GAMEID in a play mode, in the plain record.
 inline int ClearOffset(int gameId, int mode) { return TRUMBELOX_SAVE_OFFSET_MINIGAME_CLEAR + gameId * 3 + mode; }
+
+// The two play modes, for tests run once in each.
+struct ModeCase {
+  const char* name;
+  int mode;
+};
+inline void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+constexpr ModeCase kPlayModes[] = {{"OnePlayer", kTrumbeloxPlayModeOnePlayer},
+                                   {"TwoPlayers", kTrumbeloxPlayModeTwoPlayers}};
+inline std::string ModeCaseName(const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; }
 
 class AlbumBench : public ::testing::Test {
  protected:

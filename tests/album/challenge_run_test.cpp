@@ -14,12 +14,6 @@ constexpr int kChosen = 0;  // duck hunting
 constexpr int kChallengeRounds = 15;
 constexpr double kUnlockSeconds = 1.6;
 
-struct ModeCase {
-  const char* name;
-  int mode;
-};
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
-
 class AlbumChallenge : public AlbumBench, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(AlbumChallenge, FailingOnTheLastHeartReturnsToTheAlbumWithNothingStored) {
@@ -83,10 +77,7 @@ TEST_P(AlbumChallenge, SurvivingRound15ClearsUnlocksAndSavesTheClearOfThePlayMod
   EXPECT_TRUE(TRUMBELOX_MINIALBUM_ICON_IsLocked(kChosen)) << "a clear counts in its own play mode only";
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayModes, AlbumChallenge,
-                         ::testing::Values(ModeCase{"OnePlayer", kTrumbeloxPlayModeOnePlayer},
-                                           ModeCase{"TwoPlayers", kTrumbeloxPlayModeTwoPlayers}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PlayModes, AlbumChallenge, ::testing::ValuesIn(kPlayModes), ModeCaseName);
 
 using ClearedReplayRun = AlbumBench;
 
