@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,8 +40,17 @@ class GameSceneLayerTest : public ::testing::Test {
     // The front end keeps its save data in the writable directory.
     char dir[] = "/tmp/minigames-app-test-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
+    writableDir() = dir;
     engine::FileUtils::shared()->setWritablePath(dir);
     engine::FileUtils::shared()->setPackageDirectory(MINIGAMES_ASSET_DIR);
+  }
+  static void TearDownTestSuite() {
+    std::error_code ignored;
+    std::filesystem::remove_all(writableDir(), ignored);
+  }
+  static std::string& writableDir() {
+    static std::string dir;
+    return dir;
   }
   void SetUp() override {
     seen.clear();
