@@ -11,13 +11,7 @@ namespace {
 // logged.
 class DefaultPlatformServices final : public PlatformServices {
  public:
-  std::string language() const override {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-      const char* value = std::getenv(name);
-      if (value != nullptr && value[0] != '\0') return std::string(value).substr(0, 2);
-    }
-    return "en";
-  }
+  std::string language() const override { return LocaleLanguage(); }
   bool openURL(const std::string& url) override {
     LogFormat("engine: open %s", url.c_str());
     return false;
@@ -30,6 +24,18 @@ std::unique_ptr<PlatformServices>& Installed() {
 }
 
 }  // namespace
+
+std::string LocaleLanguage() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return std::string(value).substr(0, 2);
+  }
+  return "en";
+}
+
+bool IsWebAddress(const std::string& url) {
+  return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+}
 
 bool PlatformServices::answerExitQuestion(bool leave) {
   if (!exit_answer_) return false;

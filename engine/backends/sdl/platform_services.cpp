@@ -9,23 +9,13 @@
 namespace engine::sdl {
 namespace {
 
-// Only web addresses are handed to the desktop: a page address never becomes a command.
-bool IsWebAddress(const std::string& url) {
-  return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-}
-
 class DesktopPlatformServices final : public PlatformServices {
  public:
   DesktopPlatformServices(std::string language_override, bool open_pages)
       : language_override_(std::move(language_override)), open_pages_(open_pages) {}
 
   std::string language() const override {
-    if (!language_override_.empty()) return language_override_;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-      const char* value = SDL_getenv(name);
-      if (value != nullptr && value[0] != '\0') return std::string(value).substr(0, 2);
-    }
-    return "en";
+    return language_override_.empty() ? LocaleLanguage() : language_override_;
   }
 
   bool openURL(const std::string& url) override {

@@ -18,11 +18,6 @@ namespace {
 constexpr int kLanguageBufferBytes = 64;
 constexpr const char* kFallbackLanguage = "en";
 
-// Only web addresses are handed to the browser: a page address never becomes a script.
-bool IsWebAddress(const std::string& url) {
-  return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-}
-
 // "ko-KR" -> "ko"; anything that does not start with two letters is the fallback.
 std::string TwoLetterLanguage(const std::string& tag) {
   if (tag.size() < 2 || !std::isalpha(static_cast<unsigned char>(tag[0])) ||

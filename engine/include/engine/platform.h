@@ -31,4 +31,10 @@ class PlatformServices {
   std::function<void(bool)> exit_answer_;
 };
 
+// The two-letter language of the process's locale (LC_ALL, LC_MESSAGES, then LANG); "en"
+// when none is set.
+std::string LocaleLanguage();
+// Only http(s) addresses are handed to a browser: a page address never becomes a command.
+bool IsWebAddress(const std::string& url);
+
 }  // namespace engine
