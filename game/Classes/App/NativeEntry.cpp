@@ -7,7 +7,6 @@
 #include "engine/notification.h"
 #include "engine/primitives.h"
 #include "engine/shader.h"
-#include "engine/texture.h"
 
 extern "C" void MinigameRenderer_nativeInit(int width, int height) {
   engine::Director* director = engine::Director::shared();
@@ -22,7 +21,6 @@ extern "C" void MinigameRenderer_nativeInit(int width, int height) {
   engine::glstate::Invalidate();
   engine::ShaderCache::shared()->reloadDefaultShaders();
   engine::primitives::Init();
-  engine::TextureCache::shared()->reloadAllTextures();
   engine::NotificationCenter::shared()->postNotification(kEventComeToForeground);
   director->setGLDefaultValues();
 }
