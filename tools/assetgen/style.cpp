@@ -69,6 +69,25 @@ PangoLayout* FitLayout(cairo_t* cr, const std::string& text, double x, double y,
   return layout;
 }
 
+// Paints the laid-out letters with their top-left corner at (x, y): a translucent shadow
+// `drop` lower, then the ink outline (the current line width) under the fill.
+void PaintOutlinedLayout(cairo_t* cr, PangoLayout* layout, double x, double y, double drop,
+                         const Rgba& fill) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y + drop);
+  pango_cairo_layout_path(cr, layout);
+  SetColor(cr, palette::kShadow);
+  cairo_fill_preserve(cr);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y);
+  pango_cairo_layout_path(cr, layout);
+  SetColor(cr, palette::kInk);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, fill);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double font_px, bool bold,
@@ -207,20 +226,7 @@ void OutlinedText(cairo_t* cr, const std::string& text, double x, double y, doub
 
   // Shadow: the outlined letters again, a little lower, in translucent black.
   const double drop = std::max(1.0, outline * 0.75);
-  cairo_new_path(cr);
-  cairo_move_to(cr, px, py + drop);
-  pango_cairo_layout_path(cr, layout);
-  SetColor(cr, palette::kShadow);
-  cairo_fill_preserve(cr);
-  cairo_stroke(cr);
-
-  cairo_new_path(cr);
-  cairo_move_to(cr, px, py);
-  pango_cairo_layout_path(cr, layout);
-  SetColor(cr, palette::kInk);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, fill);
-  cairo_fill(cr);
+  PaintOutlinedLayout(cr, layout, px, py, drop, fill);
   g_object_unref(layout);
   cairo_restore(cr);
 }
@@ -260,24 +266,14 @@ void DigitStrip(cairo_t* cr, int cell_w, int cell_h, const Rgba& fill, double ou
     cairo_clip(cr);
     if (outline > 0.0) {
       cairo_set_line_width(cr, 2.0 * outline);
-      cairo_new_path(cr);
-      cairo_move_to(cr, x, y + drop);
-      pango_cairo_layout_path(cr, layout);
-      SetColor(cr, palette::kShadow);
-      cairo_fill_preserve(cr);
-      cairo_stroke(cr);
-      cairo_new_path(cr);
-      cairo_move_to(cr, x, y);
-      pango_cairo_layout_path(cr, layout);
-      SetColor(cr, palette::kInk);
-      cairo_stroke_preserve(cr);
+      PaintOutlinedLayout(cr, layout, x, y, drop, fill);
     } else {
       cairo_new_path(cr);
       cairo_move_to(cr, x, y);
       pango_cairo_layout_path(cr, layout);
+      SetColor(cr, fill);
+      cairo_fill(cr);
     }
-    SetColor(cr, fill);
-    cairo_fill(cr);
     cairo_restore(cr);
     g_object_unref(layout);
   }

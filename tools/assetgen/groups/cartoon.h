@@ -1,6 +1,6 @@
-// A few shapes the round-flow and minigame sprites share on top of style.h: a fill with a
-// soft offset shadow, stars, rays, hearts, circles and ellipses, big outlined words, and
-// repeatable pseudo-random numbers.
+// A few shapes the round-flow and minigame sprites and the help sketches share on top of
+// style.h: a fill with a soft offset shadow, stars, rays, hearts, circles and ellipses, big
+// outlined words, and repeatable pseudo-random numbers.
 #pragma once
 
 #include <cairo.h>

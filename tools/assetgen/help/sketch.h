@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "groups/cartoon.h"
 #include "style.h"
 
 namespace assetgen::help {
@@ -130,23 +131,11 @@ inline void Silhouette(cairo_t* cr, const PathFn& path, const Rgba& fill, double
   cairo_restore(cr);
 }
 
-inline void CirclePath(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0.0, 2.0 * kPi);
-  cairo_close_path(cr);
-}
+using cartoon::CirclePath;
+using cartoon::EllipsePath;
 
-inline void EllipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
-  cairo_close_path(cr);
-  cairo_restore(cr);
-}
-
-inline void PolyPath(cairo_t* cr, std::initializer_list<Pt> points) {
+// Adds the open line through the points.
+inline void LinePath(cairo_t* cr, std::initializer_list<Pt> points) {
   bool first = true;
   for (const Pt& p : points) {
     if (first) {
@@ -154,6 +143,27 @@ inline void PolyPath(cairo_t* cr, std::initializer_list<Pt> points) {
       first = false;
     } else {
       cairo_line_to(cr, p.x, p.y);
+    }
+  }
+}
+
+inline void PolyPath(cairo_t* cr, std::initializer_list<Pt> points) {
+  LinePath(cr, points);
+  cairo_close_path(cr);
+}
+
+// Adds a closed ring of `points` tips at r_out with dips at r_in between, the first tip
+// pointing right (bursts, spikes).
+inline void SpikyPath(cairo_t* cr, double x, double y, double r_out, double r_in, int points) {
+  for (int i = 0; i < points * 2; ++i) {
+    const double a = i * kPi / points;
+    const double rr = (i % 2 == 0) ? r_out : r_in;
+    const double px = x + rr * std::cos(a);
+    const double py = y + rr * std::sin(a);
+    if (i == 0) {
+      cairo_move_to(cr, px, py);
+    } else {
+      cairo_line_to(cr, px, py);
     }
   }
   cairo_close_path(cr);
@@ -203,15 +213,7 @@ inline void Polygon(cairo_t* cr, std::initializer_list<Pt> points, const Rgba& f
 inline void Stroke(cairo_t* cr, std::initializer_list<Pt> points, double width, const Rgba& colour) {
   cairo_save(cr);
   cairo_new_path(cr);
-  bool first = true;
-  for (const Pt& p : points) {
-    if (first) {
-      cairo_move_to(cr, p.x, p.y);
-      first = false;
-    } else {
-      cairo_line_to(cr, p.x, p.y);
-    }
-  }
+  detail::LinePath(cr, points);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, width);
@@ -227,9 +229,7 @@ inline void MotionArrow(cairo_t* cr, std::initializer_list<Pt> points, const Rgb
   if (points.size() < 2) return;
   cairo_save(cr);
   cairo_new_path(cr);
-  const Pt* p = points.begin();
-  cairo_move_to(cr, p->x, p->y);
-  for (++p; p != points.end(); ++p) cairo_line_to(cr, p->x, p->y);
+  detail::LinePath(cr, points);
   cairo_set_dash(cr, kDash, 2, 0.0);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, kWidth);
@@ -348,18 +348,7 @@ inline void Tick(cairo_t* cr, double x, double y, double r) {
 inline void Burst(cairo_t* cr, double x, double y, double r, const Rgba& fill) {
   constexpr int kPoints = 10;
   cairo_new_path(cr);
-  for (int i = 0; i < kPoints * 2; ++i) {
-    const double a = i * kPi / kPoints;
-    const double rr = (i % 2 == 0) ? r : r * 0.55;
-    const double px = x + rr * std::cos(a);
-    const double py = y + rr * std::sin(a);
-    if (i == 0) {
-      cairo_move_to(cr, px, py);
-    } else {
-      cairo_line_to(cr, px, py);
-    }
-  }
-  cairo_close_path(cr);
+  detail::SpikyPath(cr, x, y, r, r * 0.55, kPoints);
   FillAndOutline(cr, fill, kOutline);
 }
 
@@ -577,18 +566,7 @@ inline void Apple(cairo_t* cr, double x, double y, double r) {
 inline void SpikeBall(cairo_t* cr, double x, double y, double r) {
   constexpr int kSpikes = 8;
   cairo_new_path(cr);
-  for (int i = 0; i < kSpikes * 2; ++i) {
-    const double a = i * kPi / kSpikes;
-    const double rr = (i % 2 == 0) ? r * 1.45 : r * 0.95;
-    const double px = x + rr * std::cos(a);
-    const double py = y + rr * std::sin(a);
-    if (i == 0) {
-      cairo_move_to(cr, px, py);
-    } else {
-      cairo_line_to(cr, px, py);
-    }
-  }
-  cairo_close_path(cr);
+  detail::SpikyPath(cr, x, y, r * 1.45, r * 0.95, kSpikes);
   FillAndOutline(cr, palette::kGrey, kOutline);
   Circle(cr, x, y, r, palette::kDarkGrey);
 }
