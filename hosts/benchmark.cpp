@@ -65,23 +65,6 @@ std::string Number(double value, int decimals = 3) {
   return text;
 }
 
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 std::string SpanJson(const SpanSummary& s) {
   return "{\"median_ms\": " + Number(s.medianMs) + ", \"p99_ms\": " + Number(s.p99Ms) +
          ", \"max_ms\": " + Number(s.maxMs) + ", \"over_16_7ms\": " + std::to_string(s.over16Ms) +
@@ -240,7 +223,7 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   std::printf("\n");
 
   std::string json = "{\n";
-  json += "  \"session\": " + JsonString(session) + ",\n";
+  json += "  \"session\": " + GameTrace_JsonString(session) + ",\n";
   json += "  \"frames\": " + std::to_string(frames_.size()) + ",\n";
   for (const Row& r : rows) json += std::string("  \"") + r.name + "\": " + SpanJson(r.summary) + ",\n";
   json += "  \"image_loads\": " + std::to_string(loads) + ",\n";

@@ -5,7 +5,6 @@
 #include <cstring>
 
 namespace host {
-namespace {
 
 bool ParseInteger(const std::string& text, long long min, long long max, long long* out) {
   if (text.empty()) return false;
@@ -16,8 +15,6 @@ bool ParseInteger(const std::string& text, long long min, long long max, long lo
   *out = value;
   return true;
 }
-
-}  // namespace
 
 std::string UsageLine() {
   return "usage: minigames [--headless] [--frames N] [--seed N] [--language ko|en] [--data-dir DIR] "

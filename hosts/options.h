@@ -31,6 +31,9 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(int argc, char** argv, Options* options);
+// Reads all of `text` as a decimal whole number from min to max; false when it is not one.
+// The options and the input script read their numbers alike.
+bool ParseInteger(const std::string& text, long long min, long long max, long long* out);
 std::string UsageLine();
 std::string HelpText();
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "options.h"
+
 namespace host {
 namespace {
 
@@ -14,16 +16,6 @@ constexpr float kScreenWidth = 480.0f;
 constexpr float kScreenHeight = 320.0f;
 constexpr long long kMaxFrame = 1LL << 40;
 constexpr int kMaxFingerId = 63;
-
-bool ParseWhole(const std::string& token, long long min, long long max, long long* out) {
-  if (token.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(token.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
-  *out = v;
-  return true;
-}
 
 bool ParseCoordinate(const std::string& token, float limit, float* out) {
   if (token.empty()) return false;
@@ -81,7 +73,7 @@ ScriptParse ParseScript(const std::string& text) {
 
     ScriptEvent event;
     event.line = number;
-    if (!ParseWhole(tokens[0], 0, kMaxFrame, &event.frame))
+    if (!ParseInteger(tokens[0], 0, kMaxFrame, &event.frame))
       return fail("'" + tokens[0] + "' is not a frame number");
     if (tokens.size() < 2) return fail("an event is missing after the frame number");
     const std::string& word = tokens[1];
@@ -102,7 +94,7 @@ ScriptParse ParseScript(const std::string& text) {
         if (!ParseCoordinate(tokens[2], kScreenWidth, &event.x)) return fail("X must be a number from 0 to 480");
         if (!ParseCoordinate(tokens[3], kScreenHeight, &event.y)) return fail("Y must be a number from 0 to 320");
         long long id = 0;
-        if (args == 3 && !ParseWhole(tokens[4], 0, kMaxFingerId, &id)) return fail("ID must be a finger number from 0 to 63");
+        if (args == 3 && !ParseInteger(tokens[4], 0, kMaxFingerId, &id)) return fail("ID must be a finger number from 0 to 63");
         event.id = static_cast<int>(id);
         result.events.push_back(event);
         if (tap) {
@@ -115,7 +107,7 @@ ScriptParse ParseScript(const std::string& text) {
       }
       case Keyword::kCode: {
         long long code = 0;
-        if (args != 1 || !ParseWhole(tokens[2], -2147483647LL, 2147483647LL, &code))
+        if (args != 1 || !ParseInteger(tokens[2], -2147483647LL, 2147483647LL, &code))
           return fail("'ad' takes one whole-number CODE");
         event.code = static_cast<int>(code);
         break;
