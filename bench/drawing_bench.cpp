@@ -30,17 +30,18 @@ void BM_RegistryLookupOldest(benchmark::State& state) {
 }
 BENCHMARK(BM_RegistryLookupOldest)->ArgName("registered")->Arg(1)->Arg(8)->Arg(32);
 
-// One draw by identifier of a loaded picture: lookup, quad set-up and GL's share of the work.
-void BM_DrawImageID(benchmark::State& state) {
-  const int id = static_cast<int>(state.range(0));
+// Times `draw` once per iteration, handing GL `per_finish` of them before waiting for them as
+// a busy frame does; `warm_up` is drawn once before the clock runs, so the pictures are loaded.
+template <typename WarmUp, typename Draw>
+void TimeDraws(benchmark::State& state, int per_finish, WarmUp warm_up, Draw draw) {
   VemoGraphic_Alpha_Reset();
   bench::BeginFrame();
-  VemoGraphic_DrawImageID(id, 0.0f, 0.0f);  // loaded before the clock runs
+  warm_up();
   bench::FinishFrame();
   int pending = 0;
   for (auto _ : state) {
-    VemoGraphic_DrawImageID(id, 100.0f, 100.0f);
-    if (++pending == kDrawsPerFinish) {
+    draw();
+    if (++pending == per_finish) {
       bench::FinishFrame();
       bench::BeginFrame();
       pending = 0;
@@ -50,6 +51,14 @@ void BM_DrawImageID(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   VemoGraphic_FreeAllImgFromResourceStock();
 }
+
+// One draw by identifier of a loaded picture: lookup, quad set-up and GL's share of the work.
+void BM_DrawImageID(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  TimeDraws(
+      state, kDrawsPerFinish, [id] { VemoGraphic_DrawImageID(id, 0.0f, 0.0f); },
+      [id] { VemoGraphic_DrawImageID(id, 100.0f, 100.0f); });
+}
 BENCHMARK(BM_DrawImageID)->ArgName("id")->Arg(kSpriteId)->Arg(kBackgroundId);
 
 // A line of bitmap text: one clipped draw per glyph.
@@ -58,22 +67,8 @@ void BM_TextLine(benchmark::State& state) {
     state.SkipWithError("the package's text data did not load");
     return;
   }
-  VemoGraphic_Alpha_Reset();
-  bench::BeginFrame();
-  VemoString_DrawString(10, 10, kTextLine);
-  bench::FinishFrame();
-  int pending = 0;
-  for (auto _ : state) {
-    VemoString_DrawString(10, 10, kTextLine);
-    if (++pending == kLinesPerFinish) {
-      bench::FinishFrame();
-      bench::BeginFrame();
-      pending = 0;
-    }
-  }
-  bench::FinishFrame();
-  state.SetItemsProcessed(state.iterations());
-  VemoGraphic_FreeAllImgFromResourceStock();
+  const auto line = [] { VemoString_DrawString(10, 10, kTextLine); };
+  TimeDraws(state, kLinesPerFinish, line, line);
 }
 BENCHMARK(BM_TextLine);
 
