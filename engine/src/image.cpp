@@ -5,6 +5,7 @@
 
 #include "engine/image_cache.h"
 #include "engine/perf.h"
+#include "png_format.h"
 
 // The decoders are compiled into this file only, with internal linkage, so any other user of
 // the same single-file libraries keeps its own copy.
@@ -21,18 +22,10 @@
 namespace engine {
 namespace {
 
-// A PNG file: an 8-byte signature, then chunks of a big-endian u32 data length and a 4-byte
-// type, the data, and a u32 checksum.
-constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::size_t kPngChunkHeaderBytes = 8;  // length and type
 constexpr std::size_t kPngChunkTypeAt = 4;
 constexpr std::size_t kPngChecksumBytes = 4;
 constexpr char kPngPictureDataType[] = "IDAT";
-
-std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
-  return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
-         (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
-}
 
 enum class PngCheck {
   kAsIs,     // the decoder takes the file as it is
@@ -49,9 +42,9 @@ bool IsPictureData(const std::uint8_t* chunk) {
 // ends the walk: it is visited with 0 bytes. Returns where the walk ended.
 template <class Visit>
 std::size_t WalkPngChunks(const std::uint8_t* data, std::size_t size, Visit visit) {
-  std::size_t at = sizeof kPngSignature;
+  std::size_t at = sizeof png::kSignature;
   while (size - at >= kPngChunkHeaderBytes) {
-    const std::size_t length = ReadBigEndian32(data + at);
+    const std::size_t length = png::ReadBigEndian32(data + at);
     const std::size_t rest = size - at - kPngChunkHeaderBytes;
     if (length > rest) {
       visit(at, std::size_t{0});
@@ -64,7 +57,7 @@ std::size_t WalkPngChunks(const std::uint8_t* data, std::size_t size, Visit visi
   return at;
 }
 
-bool IsEmptyPictureData(const std::uint8_t* chunk) { return ReadBigEndian32(chunk) == 0 && IsPictureData(chunk); }
+bool IsEmptyPictureData(const std::uint8_t* chunk) { return png::ReadBigEndian32(chunk) == 0 && IsPictureData(chunk); }
 
 // The decoder trusts the sizes a file states, so before it sees a PNG file:
 // - an empty picture-data chunk is left out. The decoder copies each picture-data chunk into a
@@ -75,7 +68,7 @@ bool IsEmptyPictureData(const std::uint8_t* chunk) { return ReadBigEndian32(chun
 //   fail on the missing bytes anyway.
 // Any other chunk cut short ends the walk; the rest is kept as it is, for the decoder to refuse.
 PngCheck CheckPng(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>* cleaned) {
-  if (size < sizeof kPngSignature || std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0) {
+  if (size < sizeof png::kSignature || std::memcmp(data, png::kSignature, sizeof png::kSignature) != 0) {
     return PngCheck::kAsIs;
   }
   bool refused = false;
@@ -86,7 +79,7 @@ PngCheck CheckPng(const std::uint8_t* data, std::size_t size, std::vector<std::u
   });
   if (refused) return PngCheck::kRefused;
   if (!emptyChunks) return PngCheck::kAsIs;
-  cleaned->assign(data, data + sizeof kPngSignature);
+  cleaned->assign(data, data + sizeof png::kSignature);
   const std::size_t end = WalkPngChunks(data, size, [&](std::size_t at, std::size_t bytes) {
     if (!IsEmptyPictureData(data + at)) cleaned->insert(cleaned->end(), data + at, data + at + bytes);
   });

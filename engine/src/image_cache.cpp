@@ -1,10 +1,12 @@
 #include "engine/image_cache.h"
 
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <utility>
 
 #include "engine/file_utils.h"
+#include "png_format.h"
 
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -37,17 +39,11 @@ std::uint64_t HashBytes(const std::vector<std::uint8_t>& bytes) {
 // The decoded size a PNG file announces in its header, so the decoder can skip a picture
 // that cannot fit without decoding it; 0 when the header is not a PNG's.
 std::size_t AnnouncedPixelBytes(const std::vector<std::uint8_t>& bytes) {
-  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   constexpr std::size_t kWidthOffset = 16;  // signature, chunk length, "IHDR"
   constexpr std::size_t kHeaderEnd = 24;
-  if (bytes.size() < kHeaderEnd) return 0;
-  for (std::size_t i = 0; i < sizeof kSignature; ++i)
-    if (bytes[i] != kSignature[i]) return 0;
-  auto be32 = [&bytes](std::size_t at) {
-    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
-           std::uint32_t{bytes[at + 3]};
-  };
-  return std::size_t{be32(kWidthOffset)} * be32(kWidthOffset + 4) * kBytesPerPixel;
+  if (bytes.size() < kHeaderEnd || std::memcmp(bytes.data(), png::kSignature, sizeof png::kSignature) != 0) return 0;
+  return std::size_t{png::ReadBigEndian32(&bytes[kWidthOffset])} * png::ReadBigEndian32(&bytes[kWidthOffset + 4]) *
+         kBytesPerPixel;
 }
 
 std::size_t PixelBytes(const Image& image) { return image.pixels().size(); }
