@@ -1,5 +1,7 @@
 #include "engine/gl_state.h"
 
+#include "engine/shader.h"
+
 namespace engine::glstate {
 namespace {
 // Sentinels that match no real GL value, so the first call after Invalidate always reaches GL.
@@ -51,7 +53,9 @@ void EnableVertexAttribs(unsigned flags) {
   const struct {
     unsigned flag;
     GLuint location;
-  } kAttribs[] = {{kFlagPosition, 0}, {kFlagColor, 1}, {kFlagTexCoords, 2}};
+  } kAttribs[] = {{kFlagPosition, kVertexAttribPosition},
+                  {kFlagColor, kVertexAttribColor},
+                  {kFlagTexCoords, kVertexAttribTexCoords}};
   for (const auto& a : kAttribs) {
     const bool want = (flags & a.flag) != 0;
     const bool have = (g_attribs & a.flag) != 0;
