@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "App/NativeEntry.h"
 #include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
@@ -18,39 +20,18 @@
 #include "engine/gl_view.h"
 #include "engine/notification.h"
 #include "gl_test_context.h"
+#include "sound_test_support.h"
 
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
+constexpr char kMusicPause[] = "music pause";
+constexpr char kMusicResume[] = "music resume";
 
-// Counts what the lifecycle asks of the music.
-class CountingAudio final : public engine::AudioEngine {
- public:
-  int pauses = 0;
-  int resumes = 0;
-  void preloadEffect(const std::string&) override {}
-  Handle playEffect(const std::string&, bool) override { return ++handle_; }
-  void stopEffect(Handle) override {}
-  void pauseEffect(Handle) override {}
-  void resumeEffect(Handle) override {}
-  void stopAllEffects() override {}
-  void pauseAllEffects() override {}
-  void resumeAllEffects() override {}
-  void unloadEffect(const std::string&) override {}
-  void setEffectsVolume(float) override {}
-  float getEffectsVolume() const override { return 1.0f; }
-  bool isEffectPlaying(Handle) const override { return false; }
-  void playBackgroundMusic(const std::string&, bool) override {}
-  void stopBackgroundMusic(bool) override {}
-  void pauseBackgroundMusic() override { ++pauses; }
-  void resumeBackgroundMusic() override { ++resumes; }
-  bool isBackgroundMusicPlaying() const override { return false; }
-  void setBackgroundMusicVolume(float) override {}
-  float getBackgroundMusicVolume() const override { return 1.0f; }
-
- private:
-  Handle handle_ = 0;
-};
+// How often the lifecycle asked the music for one thing (a line of the recording engine).
+int Asked(const std::vector<std::string>& calls, const char* line) {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), line));
+}
 
 int Textures() { return ZrProtocolSharedObject<ZrCCTexture2DManager>::SharedObject()->Count(); }
 
@@ -62,9 +43,12 @@ TEST(Lifecycle, StartReloadAndTripsToTheBackground) {
   const std::string data = std::string(dir) + "/";
   engine::FileUtils::shared()->setPackageDirectory(MINIGAMES_ASSET_DIR);
   engine::FileUtils::shared()->setWritablePath(data);
-  auto audio = std::make_unique<CountingAudio>();
-  CountingAudio* music = audio.get();
-  engine::AudioEngine::setShared(std::move(audio));
+  std::vector<std::string> music;
+  engine::AudioEngine::setShared(std::make_unique<sound_test::RecordingAudioEngine>(&music));
+  // The recording engine writes into `music`: the silent one takes over before that goes.
+  struct SilentAfterwards {
+    ~SilentAfterwards() { engine::AudioEngine::setShared(nullptr); }
+  } silentAfterwards;
   engine::Director* director = engine::Director::shared();
 
   // First start: the application launches and runs the one scene on the design screen. (The
@@ -99,8 +83,8 @@ TEST(Lifecycle, StartReloadAndTripsToTheBackground) {
   EXPECT_GT(Textures(), 0);
 
   // Each pair of trips pauses and resumes the music once and saves the advertising state.
-  const int pauses = music->pauses;
-  const int resumes = music->resumes;
+  const int pauses = Asked(music, kMusicPause);
+  const int resumes = Asked(music, kMusicResume);
   const std::string adState = data + "dsq.dat";
   for (int trip = 0; trip < 3; ++trip) {
     std::remove(adState.c_str());
@@ -113,8 +97,8 @@ TEST(Lifecycle, StartReloadAndTripsToTheBackground) {
     EXPECT_TRUE(director->mainLoop(kStep));
     EXPECT_GT(Textures(), 0) << "images reload on their next draw";
   }
-  EXPECT_EQ(music->pauses, pauses + 3);
-  EXPECT_EQ(music->resumes, resumes + 3);
+  EXPECT_EQ(Asked(music, kMusicPause), pauses + 3);
+  EXPECT_EQ(Asked(music, kMusicResume), resumes + 3);
 
   // The design screen stays 480 x 320 on a 16:9 screen, stretched rather than letter-boxed.
   engine::GLView::shared()->setFrameSize(1920.0f, 1080.0f);
