@@ -36,12 +36,13 @@ inline std::ostream& operator<<(std::ostream& out, const Box& b) {
   return out << "(" << b.x << ", " << b.y << ", " << b.w << ", " << b.h << ")";
 }
 
-// The bounding box of every pixel whose colour differs from `background`.
-inline Box DrawnBox(const Picture& frame, Rgba background = kBlack) {
+// The bounding box of the pixels whose colour `counts`.
+template <typename Counts>
+Box BoxOf(const Picture& frame, Counts counts) {
   int left = frame.width(), top = frame.height(), right = -1, bottom = -1;
   for (int y = 0; y < frame.height(); ++y)
     for (int x = 0; x < frame.width(); ++x) {
-      if (gltest::NearRgb(frame.At(x, y), background, kTolerance)) continue;
+      if (!counts(frame.At(x, y))) continue;
       left = std::min(left, x);
       top = std::min(top, y);
       right = std::max(right, x);
@@ -51,19 +52,14 @@ inline Box DrawnBox(const Picture& frame, Rgba background = kBlack) {
   return Box{left, top, right - left + 1, bottom - top + 1};
 }
 
+// The bounding box of every pixel whose colour differs from `background`.
+inline Box DrawnBox(const Picture& frame, Rgba background = kBlack) {
+  return BoxOf(frame, [&](Rgba c) { return !gltest::NearRgb(c, background, kTolerance); });
+}
+
 // The bounding box of the pixels of one colour.
 inline Box ColourBox(const Picture& frame, Rgba colour) {
-  int left = frame.width(), top = frame.height(), right = -1, bottom = -1;
-  for (int y = 0; y < frame.height(); ++y)
-    for (int x = 0; x < frame.width(); ++x) {
-      if (!gltest::NearRgb(frame.At(x, y), colour, kTolerance)) continue;
-      left = std::min(left, x);
-      top = std::min(top, y);
-      right = std::max(right, x);
-      bottom = std::max(bottom, y);
-    }
-  if (right < 0) return Box{};
-  return Box{left, top, right - left + 1, bottom - top + 1};
+  return BoxOf(frame, [&](Rgba c) { return gltest::NearRgb(c, colour, kTolerance); });
 }
 
 // A picture split into four quadrants: red top left, green top right, blue bottom left, white
