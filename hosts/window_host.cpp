@@ -14,6 +14,7 @@
 namespace host {
 namespace {
 
+constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 1;
 constexpr int kStartWidth = 960;   // pixels
 constexpr int kStartHeight = 640;  // pixels
@@ -27,6 +28,12 @@ constexpr const char* kLeaveQuestion = "Do you want to leave the game?";
 }  // namespace
 
 int RunWindow(const Options& options) {
+  // A trace that cannot be written is a bad option, told before any window opens.
+  TraceWriter trace;
+  if (!options.trace_file.empty() && !trace.Open(options.trace_file)) {
+    std::fprintf(stderr, "minigames: cannot write the trace %s\n", options.trace_file.c_str());
+    return kExitUsage;
+  }
   std::string error;
   engine::sdl::WindowConfig config;
   config.title = kWindowTitle;
@@ -47,8 +54,6 @@ int RunWindow(const Options& options) {
   // The GL driver prepares its code for the game's kinds of draw now, not in the first frames.
   engine::WarmUpDrawing();
 
-  TraceWriter trace;
-  if (!options.trace_file.empty()) trace.Open(options.trace_file);
   engine::Director* director = engine::Director::shared();
   engine::PlatformServices* platform = engine::PlatformServices::shared();
   double previous = window->Seconds();

@@ -147,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"MissingAssets", {"--headless", "--assets", "ROOT/nothing", "--data-dir", "ROOT/data"}, "--target assets"},
         BadInput{"MissingDataDir", {"--headless", "--assets", "ASSETS", "--data-dir", "ROOT/nowhere"}, "does not exist"},
         BadInput{"UnknownOption", {"--headless", "--colour"}, "usage: minigames"},
-        BadInput{"BadValue", {"--headless", "--frames", "many"}, "--frames"}),
+        BadInput{"BadValue", {"--headless", "--frames", "many"}, "--frames"},
+        BadInput{"UnwritableTrace", {"--headless", "--assets", "ASSETS", "--data-dir", "ROOT/data", "--trace", "ROOT/nowhere/t.jsonl"}, "cannot write the trace"},
+        // The window host checks the same before any window opens.
+        BadInput{"UnwritableTraceInAWindow", {"--frames", "1", "--assets", "ASSETS", "--data-dir", "ROOT/data", "--trace", "ROOT/nowhere/t.jsonl"}, "cannot write the trace"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 }  // namespace
