@@ -60,12 +60,21 @@ bool CopyInto(const std::vector<std::uint8_t>& data, void** buffer, bool bufferG
   return true;
 }
 
+// The folder holding path ("." for a bare name) and the file's own name in it.
+struct PathParts {
+  std::string dir;
+  std::string base;
+};
+PathParts SplitPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
 // Flushes the directory entry of a renamed file, so the rename itself survives a power cut.
 // Some file systems refuse to sync a directory; the file's own data is safe either way.
 void SyncDirectoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(SplitPath(path).dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -109,9 +118,7 @@ void SweepLeftoversOnce(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex);
     if (!swept.insert(path).second) return;
   }
-  const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  const auto [dir, base] = SplitPath(path);
   DIR* folder = ::opendir(dir.c_str());
   if (folder == nullptr) return;
   std::vector<std::string> leftovers;
