@@ -14,13 +14,18 @@ ZrCCTexture2DManager::ZrCCTexture2DManager()
 
 ZrCCTexture2DManager::~ZrCCTexture2DManager() = default;
 
-ZrCCTexture2D* ZrCCTexture2DManager::Get(const char* name) {
+ZrTemplateList<ZrCCTexture2D>::Node* ZrCCTexture2DManager::Find(const char* name) const {
   if (name == nullptr) return nullptr;
   for (auto* node = textures_->First(); node != nullptr; node = node->next) {
-    if (node->data->Equal(name)) return node->data;
+    if (node->data->Equal(name)) return node;
     if (node == textures_->Last()) break;  // the list is a ring
   }
   return nullptr;
+}
+
+ZrCCTexture2D* ZrCCTexture2DManager::Get(const char* name) {
+  auto* node = Find(name);
+  return node != nullptr ? node->data : nullptr;
 }
 
 ZrCCTexture2D* ZrCCTexture2DManager::Add(const char* name) {
@@ -49,16 +54,7 @@ ZrCCTexture2D* ZrCCTexture2DManager::Load(const char* name) {
 
 void ZrCCTexture2DManager::Remove() { textures_->DeleteAllNodes(); }
 
-void ZrCCTexture2DManager::Remove(const char* name) {
-  if (name == nullptr) return;
-  for (auto* node = textures_->First(); node != nullptr; node = node->next) {
-    if (node->data->Equal(name)) {
-      textures_->DeleteNode(node);
-      return;
-    }
-    if (node == textures_->Last()) break;
-  }
-}
+void ZrCCTexture2DManager::Remove(const char* name) { textures_->DeleteNode(Find(name)); }
 
 void ZrCCTexture2DManager::Set_AlphaColor(const char* name, float a) {
   if (ZrCCTexture2D* texture = Add(name)) texture->Set_AlphaColor(a);

@@ -55,6 +55,8 @@ class ZrCCTexture2DManager : public ZrProtocolSharedObject<ZrCCTexture2DManager>
 
  private:
   ZrCCTexture2D* Load(const char* name);
+  // The first node of that file name, newest first; null when there is none.
+  ZrTemplateList<ZrCCTexture2D>::Node* Find(const char* name) const;
 
   bool antiAlias_ = true;
   std::unique_ptr<ZrTemplateList<ZrCCTexture2D>> textures_;
