@@ -16,6 +16,12 @@ std::vector<const engine::Node*> ChainFromRoot(const engine::Node* node) {
   return chain;
 }
 
+// Where the touch is, in world points.
+ZrTemplatePoint2D<float> WorldPoint(engine::Touch* touch) {
+  const engine::Vec2 location = touch->getLocation();
+  return ZrTemplatePoint2D<float>(location.x, location.y);
+}
+
 }  // namespace
 
 float ZrCCLayer::TouchDistance(ZrTemplatePoint2D<float> a, ZrTemplatePoint2D<float> b) {
@@ -32,10 +38,6 @@ ZrCCLayer::ZrCCLayer() {
   setPosition(0.0f, 0.0f);
   setAnchorPoint({0.0f, 0.0f});
   scheduleUpdateWithInterval(kUpdateInterval);
-  accumulatedTime_ = 0.0f;
-  clip_ = false;
-  localCoordinates_ = false;
-  touchActive_ = true;
   setKeypadEnabled(true);
 }
 
@@ -142,9 +144,7 @@ void ZrCCLayer::visit() {
   }
 }
 
-ZrTemplatePoint2D<float> ZrCCLayer::TouchPoint(engine::Touch* touch) const {
-  const engine::Vec2 location = touch->getLocation();
-  const ZrTemplatePoint2D<float> world(location.x, location.y);
+ZrTemplatePoint2D<float> ZrCCLayer::TouchPoint(ZrTemplatePoint2D<float> world) const {
   return localCoordinates_ ? Coordinate_LocalPoint(world) : world;
 }
 
@@ -177,11 +177,9 @@ void ZrCCLayer::TouchRecord_Set(int id, ZrTemplatePoint2D<float> point) {
 bool ZrCCLayer::touchBegan(engine::Touch* touch) {
   if (!touchActive_) return false;
   const int id = touch->getID();
-  const engine::Vec2 location = touch->getLocation();
-  const ZrTemplatePoint2D<float> world(location.x, location.y);
-  ZrTemplatePoint2D<float> point = world;
+  const ZrTemplatePoint2D<float> world = WorldPoint(touch);
+  const ZrTemplatePoint2D<float> point = TouchPoint(world);
   if (localCoordinates_) {
-    point = Coordinate_LocalPoint(world);
     const auto size = Coordinate_LocalSize(ZrTemplateSize2D<float>(layerRect_.width, layerRect_.height));
     if (!ZrTemplateRect<float>(0.0f, 0.0f, size.width, size.height).Include(point)) return false;
   }
@@ -192,25 +190,25 @@ bool ZrCCLayer::touchBegan(engine::Touch* touch) {
 
 void ZrCCLayer::touchMoved(engine::Touch* touch) {
   const int id = touch->getID();
-  const ZrTemplatePoint2D<float> point = TouchPoint(touch);
+  const ZrTemplatePoint2D<float> world = WorldPoint(touch);
+  const ZrTemplatePoint2D<float> point = TouchPoint(world);
   TAG_TouchData* record = TouchRecord(id);
   if (record == nullptr || TouchDistance(point, record->point) < kMinimumMoveDistance) return;
-  const engine::Vec2 location = touch->getLocation();
-  if (ParentsStopHandling(id, ZrTemplatePoint2D<float>(location.x, location.y))) return;
+  if (ParentsStopHandling(id, world)) return;
   record->point = point;
   ZrEventTouch_Move(id, point);
 }
 
 void ZrCCLayer::touchEnded(engine::Touch* touch) {
   const int id = touch->getID();
-  const ZrTemplatePoint2D<float> point = TouchPoint(touch);
-  const engine::Vec2 location = touch->getLocation();
-  if (ParentsStopHandling(id, ZrTemplatePoint2D<float>(location.x, location.y)))
+  const ZrTemplatePoint2D<float> world = WorldPoint(touch);
+  const ZrTemplatePoint2D<float> point = TouchPoint(world);
+  if (ParentsStopHandling(id, world))
     ZrEventTouch_Cancel(id, point);
   else
     ZrEventTouch_End(id, point);
 }
 
-void ZrCCLayer::touchCancelled(engine::Touch* touch) { ZrEventTouch_Cancel(touch->getID(), TouchPoint(touch)); }
+void ZrCCLayer::touchCancelled(engine::Touch* touch) { ZrEventTouch_Cancel(touch->getID(), TouchPoint(WorldPoint(touch))); }
 
 void ZrCCLayer::keyBackClicked() { ZrEventHardButton_Back_Clicked(); }

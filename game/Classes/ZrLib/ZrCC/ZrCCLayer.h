@@ -64,7 +64,8 @@ class ZrCCLayer : public engine::Layer, public ZrCCObject, public ZrObject, publ
   void keyBackClicked() override;
 
  private:
-  ZrTemplatePoint2D<float> TouchPoint(engine::Touch* touch) const;
+  // A world point as this layer reports it: in local coordinates when it works in them.
+  ZrTemplatePoint2D<float> TouchPoint(ZrTemplatePoint2D<float> world) const;
   // True when an ancestor layer vetoes this touch.
   bool ParentsStopHandling(int id, ZrTemplatePoint2D<float> world) const;
   TAG_TouchData* TouchRecord(int id);
