@@ -48,13 +48,11 @@ bool GameScene::init() {
 }
 
 GameSceneLayer::GameSceneLayer() : frontEndTouch_(&TRUMBELOX_Touch) {
-  lastTouchBegin_ = ZrTemplatePoint2D<float>(0.0f, 0.0f);
   VemoTime_CurrentLayer(this);
   VemoTouch_Ani_Initialize();
   VemoString_Initialize();
   TRUMBELOX_Initialize(this);
   touchQueue_ = new ZrTemplateList<TAG_Event_Touch_Data>();
-  versionLabel_ = nullptr;
 }
 
 GameSceneLayer::~GameSceneLayer() {
