@@ -1,6 +1,8 @@
 #include "engine/texture.h"
 
+#include "engine/file_utils.h"
 #include "engine/gl_state.h"
+#include "engine/log.h"
 #include "engine/perf.h"
 #include "engine/shader.h"
 
@@ -43,6 +45,38 @@ void Texture2D::setAliasTexParameters() {
   glstate::BindTexture2D(name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+TextureCache* TextureCache::shared() {
+  static TextureCache* cache = new TextureCache();  // lives as long as the process
+  return cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+  auto it = textures_.find(path);
+  if (it != textures_.end()) return it->second;
+  Image image;
+  if (!image.initWithImageFile(FileUtils::shared()->fullPathForFilename(path))) {
+    LogFormat("engine: cannot load picture %s", path.c_str());
+    return nullptr;
+  }
+  auto* texture = new Texture2D();
+  texture->initWithImage(image);
+  textures_[path] = texture;
+  return texture;
+}
+
+void TextureCache::reloadAllTextures() {
+  for (auto& entry : textures_) {
+    Image image;
+    if (image.initWithImageFile(FileUtils::shared()->fullPathForFilename(entry.first)))
+      entry.second->initWithImage(image);
+  }
+}
+
+void TextureCache::removeAllTextures() {
+  for (auto& entry : textures_) entry.second->release();
+  textures_.clear();
 }
 
 }  // namespace engine

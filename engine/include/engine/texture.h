@@ -1,5 +1,8 @@
-// A GL texture made from a decoded image.
+// A GL texture made from a decoded image, and the engine's own cache of file textures.
 #pragma once
+
+#include <map>
+#include <string>
 
 #include "engine/gl.h"
 #include "engine/image.h"
@@ -37,6 +40,19 @@ class Texture2D : public Ref {
   float max_s_ = 1.0f;
   float max_t_ = 1.0f;
   GLProgram* program_ = nullptr;
+};
+
+// Textures the engine itself loaded by path (the game keeps its own registry on top).
+class TextureCache {
+ public:
+  static TextureCache* shared();
+  Texture2D* addImage(const std::string& path);
+  // Uploads every known texture again after the GL context was re-created.
+  void reloadAllTextures();
+  void removeAllTextures();
+
+ private:
+  std::map<std::string, Texture2D*> textures_;
 };
 
 }  // namespace engine

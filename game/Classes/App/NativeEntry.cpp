@@ -7,6 +7,7 @@
 #include "engine/notification.h"
 #include "engine/primitives.h"
 #include "engine/shader.h"
+#include "engine/texture.h"
 
 extern "C" void MinigameRenderer_nativeInit(int width, int height) {
   engine::Director* director = engine::Director::shared();
@@ -21,6 +22,7 @@ extern "C" void MinigameRenderer_nativeInit(int width, int height) {
   engine::glstate::Invalidate();
   engine::ShaderCache::shared()->reloadDefaultShaders();
   engine::primitives::Init();
+  engine::TextureCache::shared()->reloadAllTextures();
   engine::NotificationCenter::shared()->postNotification(kEventComeToForeground);
   director->setGLDefaultValues();
 }
