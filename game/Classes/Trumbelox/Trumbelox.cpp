@@ -2,9 +2,7 @@
 
 #include "App/GameScene.h"
 #include "Minigame/MinigameBase.h"
-#include "Minigame/MinigameTimeManager.h"
 #include "Trumbelox/TrumbeloxAlbum.h"
-#include "Trumbelox/TrumbeloxLinks.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
 #include "Trumbelox/TrumbeloxPlayMenu.h"
 #include "Trumbelox/TrumbeloxPopup.h"
@@ -18,23 +16,13 @@
 
 GameSceneLayer* g_pGameSceneLayer = nullptr;
 
-const TrumbeloxLinks kTrumbeloxLinks = {
-    TRUMBELOX_POPUP_IsActive, TRUMBELOX_POPUP_Process, TRUMBELOX_POPUP_Touch, TRUMBELOX_POPUP_Draw,
-    TRUMBELOX_STATE_MAINMENU_PLAY_Touch, TRUMBELOX_STATE_MAINMENU_PLAY_Draw,
-    TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Process, TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Touch,
-    TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Draw,
-    TRUMBELOX_MINIALBUM_Reset, [] { return TRUMBELOX_MINIALBUM_GetActive() != 0; },
-    MINIGAME_BASE_Initialize, MINIGAME_BASE_Finalize, MINIGAME_BASE_Process, MINIGAME_BASE_Touch,
-    MINIGAME_BASE_Draw, MINIGAME_TIMEMANAGER_Resume,
-};
-
 namespace {
 
 trumbelox g_trumbelox;
 
 // The album page cursor and the ranking cursor, set on entering those screens.
 constexpr int kAlbumFirstPage = 0;
-constexpr int kAlbumLastPage = 5;
+constexpr int kAlbumLastPage = kTrumbeloxAlbumPageCount - 1;
 constexpr int kRankingFirstPage = 0;
 constexpr int kRankingLastPage = 1;
 
@@ -49,7 +37,7 @@ void EnterTitle() {
 
 void EnterPlayMenuRequest() {
   PlayMainMenuMusic();
-  if (kTrumbeloxLinks.albumReset != nullptr) kTrumbeloxLinks.albumReset();
+  TRUMBELOX_MINIALBUM_Reset();
 }
 
 void EnterAlbumRequest() {
@@ -62,7 +50,7 @@ void EnterRankingRequest() { VemoCursor_Set(kRankingFirstPage, kRankingLastPage,
 
 void EnterMinigameRequest() {
   GAME_SOUND_Stop(GAME_SOUND_MAINMENU);
-  if (kTrumbeloxLinks.runInitialize != nullptr) kTrumbeloxLinks.runInitialize();
+  MINIGAME_BASE_Initialize();
 }
 
 // Entry actions, and the screen id a request stores instead of itself.
@@ -98,24 +86,19 @@ struct StateScreen {
   void (*touch)();
   void (*draw)();
 };
-void RunProcess(float dt) {
-  if (kTrumbeloxLinks.runProcess != nullptr) kTrumbeloxLinks.runProcess(dt);
-}
-void AlbumProcess(float) {
-  if (kTrumbeloxLinks.albumProcess != nullptr) kTrumbeloxLinks.albumProcess();
-}
 const StateScreen kStateScreens[] = {
     {TRUMBELOX_STATE_LOGO, [](float) { TRUMBELOX_STATE_LOGO_Process(); }, nullptr, TRUMBELOX_STATE_LOGO_Draw},
     {TRUMBELOX_STATE_TITLE, [](float) { TRUMBELOX_STATE_TITLE_Process(); }, TRUMBELOX_STATE_TITLE_Touch,
      TRUMBELOX_STATE_TITLE_Draw},
     {TRUMBELOX_STATE_MAINMENU, [](float) { TRUMBELOX_STATE_MAINMENU_Process(); }, TRUMBELOX_STATE_MAINMENU_Touch,
      TRUMBELOX_STATE_MAINMENU_Draw},
-    {TRUMBELOX_STATE_MAINMENU_PLAY, nullptr, kTrumbeloxLinks.playMenuTouch, kTrumbeloxLinks.playMenuDraw},
-    {TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM, AlbumProcess, kTrumbeloxLinks.albumTouch, kTrumbeloxLinks.albumDraw},
+    {TRUMBELOX_STATE_MAINMENU_PLAY, nullptr, TRUMBELOX_STATE_MAINMENU_PLAY_Touch, TRUMBELOX_STATE_MAINMENU_PLAY_Draw},
+    {TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM, [](float) { TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Process(); },
+     TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Touch, TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Draw},
     {TRUMBELOX_STATE_MAINMENU_PLAY_NONSTOPREMIX, nullptr, Nothing, Nothing},
     {TRUMBELOX_STATE_MAINMENU_SHADOW, nullptr, nullptr, TRUMBELOX_STATE_MAINMENU_Draw},
     {TRUMBELOX_STATE_MAINMENU_RANKING, nullptr, Nothing, Nothing},
-    {TRUMBELOX_STATE_MINIGAME, RunProcess, kTrumbeloxLinks.runTouch, kTrumbeloxLinks.runDraw},
+    {TRUMBELOX_STATE_MINIGAME, MINIGAME_BASE_Process, MINIGAME_BASE_Touch, MINIGAME_BASE_Draw},
     {TRUMBELOX_STATE_SETTING, nullptr, TRUMBELOX_STATE_SETTING_Touch, TRUMBELOX_STATE_SETTING_Draw},
     {TRUMBELOX_STATE_HELP, [](float) { TRUMBELOX_STATE_HELP_Process(); }, TRUMBELOX_STATE_HELP_Touch,
      TRUMBELOX_STATE_HELP_Draw},
@@ -139,8 +122,6 @@ const StateScreen* ScreenOf(int id) {
   return nullptr;
 }
 
-bool PopupActive() { return kTrumbeloxLinks.popupIsActive != nullptr && kTrumbeloxLinks.popupIsActive(); }
-
 }  // namespace
 
 void TRUMBELOX_Initialize(GameSceneLayer* layer) {
@@ -158,8 +139,8 @@ trumbelox* TRUMBELOX_Get() { return &g_trumbelox; }
 
 void TRUMBELOX_Process(float dt) {
   GAME_SOUND_TRACE_OpenFrame();
-  if (PopupActive()) {
-    if (kTrumbeloxLinks.popupProcess != nullptr) kTrumbeloxLinks.popupProcess();
+  if (TRUMBELOX_POPUP_IsActive()) {
+    TRUMBELOX_POPUP_Process();
   } else if (const StateScreen* screen = ScreenOf(g_trumbelox.state); screen != nullptr && screen->process) {
     screen->process(dt);
   }
@@ -167,8 +148,8 @@ void TRUMBELOX_Process(float dt) {
 }
 
 void TRUMBELOX_Touch() {
-  if (PopupActive()) {
-    if (kTrumbeloxLinks.popupTouch != nullptr) kTrumbeloxLinks.popupTouch();
+  if (TRUMBELOX_POPUP_IsActive()) {
+    TRUMBELOX_POPUP_Touch();
     return;
   }
   if (const StateScreen* screen = ScreenOf(g_trumbelox.state); screen != nullptr && screen->touch) screen->touch();
@@ -177,7 +158,7 @@ void TRUMBELOX_Touch() {
 void TRUMBELOX_Draw() {
   if (const StateScreen* screen = ScreenOf(g_trumbelox.state); screen != nullptr && screen->draw) screen->draw();
   // A popup lies over the screen, which keeps being drawn but not processed.
-  if (PopupActive() && kTrumbeloxLinks.popupDraw != nullptr) kTrumbeloxLinks.popupDraw();
+  if (TRUMBELOX_POPUP_IsActive()) TRUMBELOX_POPUP_Draw();
 }
 
 void TRUMBELOX_BackButton() { ZrCCSystem::SharedObject()->ExitApplication(); }

@@ -1,8 +1,10 @@
 // The settings screen, which is also the in-game menu: opened from the main menu it sets the
 // sound and the player hand; opened from a minigame run (the READY screen's menu button) it
 // sets the sound and quits or resumes the run.
+#include "Minigame/MinigameBase.h"
+#include "Minigame/MinigameTimeManager.h"
 #include "Trumbelox/Trumbelox.h"
-#include "Trumbelox/TrumbeloxLinks.h"
+#include "Trumbelox/TrumbeloxMiniAlbumRun.h"
 #include "Trumbelox/TrumbeloxScreens.h"
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoTouch.h"
@@ -67,14 +69,13 @@ void SettingTouch() {
 void InGameTouch() {
   switch (VemoTouch_CheckTouch(INGAME_BUTTON_COUNT, kInGameButtons)) {
     case INGAME_BUTTON_SOUND: ToggleSound(); break;
-    case INGAME_BUTTON_QUIT: {
-      if (kTrumbeloxLinks.runFinalize != nullptr) kTrumbeloxLinks.runFinalize();
-      const bool albumRun = kTrumbeloxLinks.albumIsActive != nullptr && kTrumbeloxLinks.albumIsActive();
-      TRUMBELOX_STATE_Set(albumRun ? TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM : TRUMBELOX_STATE_MAINMENU_PLAY);
+    case INGAME_BUTTON_QUIT:
+      MINIGAME_BASE_Finalize();
+      TRUMBELOX_STATE_Set(TRUMBELOX_MINIALBUM_GetActive() ? TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM
+                                                          : TRUMBELOX_STATE_MAINMENU_PLAY);
       break;
-    }
     case INGAME_BUTTON_RESUME:
-      if (kTrumbeloxLinks.runResume != nullptr) kTrumbeloxLinks.runResume();
+      MINIGAME_TIMEMANAGER_Resume();
       TRUMBELOX_STATE_SetOldState();
       break;
     default: break;
