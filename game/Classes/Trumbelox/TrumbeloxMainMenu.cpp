@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kMainMenuFramesPerSecond = 2.0;  // its two pictures alternate every 0.5 s
 constexpr char kStorePublisherName[] = "Trumbelox";
-constexpr char kStoreAppIdentifier[] = "com.trumbelox.fizzabout";
 
 enum MainMenuButton {
   MAINMENU_BUTTON_ONE_PLAYER,
@@ -56,7 +55,7 @@ void TRUMBELOX_STATE_MAINMENU_Touch() {
     case MAINMENU_BUTTON_PUBLISHER_PAGE:
       ZrCCOpenAppStore::SharedObject()->OpenPublisherPage(kStorePublisherName);
       break;
-    case MAINMENU_BUTTON_APP_PAGE: ZrCCOpenAppStore::SharedObject()->OpenAppPage(kStoreAppIdentifier); break;
+    case MAINMENU_BUTTON_APP_PAGE: ZrCCOpenAppStore::SharedObject()->OpenAppPage(kTrumbeloxStoreAppIdentifier); break;
     default: break;
   }
 }

@@ -41,8 +41,6 @@ constexpr int kPopupWinnerX = 148;
 constexpr int kPopupWinnerY = 127;
 constexpr double kPopupBlinkOnSeconds = 0.5;  // of every second
 
-constexpr char kPopupStoreAppIdentifier[] = "com.trumbelox.fizzabout";
-
 enum PopupButton {
   POPUP_BUTTON_AGAIN,
   POPUP_BUTTON_LEAVE,
@@ -103,7 +101,7 @@ void TRUMBELOX_POPUP_Touch() {
   switch (VemoTouch_CheckTouch(POPUP_BUTTON_COUNT, kPopupButtons)) {
     case POPUP_BUTTON_AGAIN: Again(); break;
     case POPUP_BUTTON_LEAVE: Leave(); break;
-    case POPUP_BUTTON_STORE: ZrCCOpenAppStore::SharedObject()->OpenAppPage(kPopupStoreAppIdentifier); break;
+    case POPUP_BUTTON_STORE: ZrCCOpenAppStore::SharedObject()->OpenAppPage(kTrumbeloxStoreAppIdentifier); break;
     default: break;
   }
 }

@@ -1,5 +1,5 @@
-// What the front end's screens share: their picture identifiers (entries of the image table)
-// and the test for a button press.
+// What the front end's screens share: their picture identifiers (entries of the image table),
+// the game's own store page and the test for a button press.
 #pragma once
 
 enum TrumbeloxImage {
@@ -13,6 +13,9 @@ enum TrumbeloxImage {
   TRUMBELOX_IMAGE_SETTING_RIGHTHAND = 20,
   TRUMBELOX_IMAGE_SETTING_SOUND_OFF = 21,
 };
+
+// The game's page in the store, opened from the main menu and from the game-over popups.
+constexpr char kTrumbeloxStoreAppIdentifier[] = "com.trumbelox.fizzabout";
 
 // A button is pressed by a tap release: a touch that ended without moving.
 bool TRUMBELOX_TouchIsTapRelease();

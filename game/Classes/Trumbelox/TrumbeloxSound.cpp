@@ -238,10 +238,7 @@ bool g_startedClosed = false;
 int g_currentMusic = kGameSoundNoMusic;
 
 void NoteStarted(int index) {
-  if (g_startedClosed) {
-    g_started.clear();
-    g_startedClosed = false;
-  }
+  GAME_SOUND_TRACE_OpenFrame();  // a start after the frame closed begins the next list
   g_started.push_back(index);
 }
 
