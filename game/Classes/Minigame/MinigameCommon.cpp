@@ -79,12 +79,10 @@ bool MINIGAME_COMMON_TouchJustBegan() {
 }
 
 bool MINIGAME_COMMON_TouchOnBoard(const MINIGAME_PLAYERINFO* player) {
-  double x = 0.0;
-  double y = 0.0;
-  MINIGAME_BASE_GetOffset(player, &x, &y);
+  const BoardRect corner = BoardCorner(player);
   int point[2];
   VemoTouch_GetTouchPoint(point);
-  return VemoMath_TouchCheckSuccess(static_cast<int>(x), static_cast<int>(y), static_cast<int>(kMinigameBoardWidth),
+  return VemoMath_TouchCheckSuccess(corner.x, corner.y, static_cast<int>(kMinigameBoardWidth),
                                     static_cast<int>(kMinigameBoardHeight), point[0], point[1]);
 }
 

@@ -77,8 +77,6 @@ constexpr float kTopBarHeight = 23.0f;
 constexpr float kScreenWidth = 480.0f;
 
 // Positions relative to a board's corner.
-constexpr float kMenuButtonX = 7.0f;
-constexpr float kMenuButtonY = 240.0f;
 constexpr double kReadyDigitsX = 74.0;
 constexpr double kReadyDigitsOneDigitShift = 21.0;
 constexpr double kReadyDigitsY = 58.0;
@@ -151,7 +149,6 @@ int WholeSecondsUp(double seconds) {
 }
 
 bool OnePlayer() { return MINIGAME_BASE_PLAYMODE_Get() == kMinigamePlayModeOnePlayer; }
-bool AlbumUncleared() { return TRUMBELOX_MINIALBUM_GetActive() && !TRUMBELOX_MINIALBUM_GetClear(); }
 
 }  // namespace
 
@@ -171,9 +168,8 @@ void MINIGAME_BASE_HELP_Draw() {
   const bool korean = ZrCCSystem::SharedObject()->Language() == kZrCCLanguageKorean;
   DrawAtBoard((korean ? IMAGE_HELP_KOREAN : IMAGE_HELP) + MINIGAME_BASE_GAMEID_Get(), 1);
   if (MINIGAME_BASE_STATE_Get() == MINIGAME_STATE_READY) {
-    const Corner board = BoardOf(1);
-    VemoGraphic_DrawImageID(IMAGE_MENU_BUTTON, static_cast<float>(board.x) + kMenuButtonX,
-                            static_cast<float>(board.y) + kMenuButtonY);
+    const VemoRect menu = MINIGAME_STATE_READY_MenuButton();  // drawn where it is hit-tested
+    VemoGraphic_DrawImageID(IMAGE_MENU_BUTTON, static_cast<float>(menu.x), static_cast<float>(menu.y));
   }
 }
 
@@ -183,7 +179,7 @@ void MINIGAME_STATE_READY_Draw() {
   for (int player = 0; player < kMinigamePlayers; ++player) {
     if (OnePlayer() && player == 1) {
       // The gate opens over the instructions.
-      if (e < kThreeStepSeconds) DrawAtBoard(IMAGE_GATE_CLOSED - static_cast<int>(e / (kThreeStepSeconds / 3)), player);
+      if (e < kThreeStepSeconds) DrawAtBoard(IMAGE_GATE_CLOSED - ThreeStep(e), player);
       continue;
     }
     const Corner board = BoardOf(player);
@@ -271,7 +267,6 @@ void MINIGAME_STATE_SHOW_RESULT_Draw() {
     }
     const bool won = MINIGAME_BASE_PLAYER_SUCCESS_Get(player) != 0;
     DrawAtBoard((won ? IMAGE_RESULT_SUCCESS : IMAGE_RESULT_FAIL) + Blink(e), player);
-    if (!AlbumUncleared()) continue;
     const MinigameStamp stamp = MINIGAME_STATE_SHOW_RESULT_Stamp(player);
     if (stamp != MINIGAME_STAMP_NONE) StampDraw(player, stamp, e);
   }
