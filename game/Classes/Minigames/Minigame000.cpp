@@ -9,14 +9,12 @@
 #include "Minigames/Minigame000.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "Minigame/MinigamePhysics.h"
 #include "Minigame/MinigameTimeManager.h"
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoMath.h"
 #include "Vemo/VemoTime.h"
-#include "Vemo/VemoTouch.h"
 
 namespace {
 
@@ -83,6 +81,10 @@ constexpr int kMirrorLeftRight = 0;
 
 MINIGAME_000_DUCKHUNTING* InstanceOf(const MINIGAME_PLAYERINFO* player) {
   return MINIGAME_COMMON_InstanceOf(minigame_000_duckhunting_pointer, player);
+}
+
+MINIGAME_INSTANCE_HEADER* HeaderOf(const MINIGAME_PLAYERINFO* player) {
+  return MINIGAME_COMMON_HeaderOf(minigame_000_duckhunting_pointer, player);
 }
 
 MINIGAME_000_DUCKHUNTING_GAMEDATA* DataOf(MINIGAME_000_DUCKHUNTING* instance) {
@@ -201,32 +203,27 @@ int MINIGAME_000_DUCKHUNTING_SetGameData(MINIGAME_PLAYERINFO* player, void* bloc
 }
 
 void* MINIGAME_000_DUCKHUNTING_GetGameData(MINIGAME_PLAYERINFO* player, void*) {
-  MINIGAME_000_DUCKHUNTING* instance = InstanceOf(player);
-  return instance != nullptr ? instance->header.gameData : nullptr;
+  return MINIGAME_COMMON_GetGameData(HeaderOf(player));
 }
 
 std::int32_t* MINIGAME_000_DUCKHUNTING_GetGameDataSize(MINIGAME_PLAYERINFO* player, void*) {
-  MINIGAME_000_DUCKHUNTING* instance = InstanceOf(player);
-  return instance != nullptr ? &instance->header.gameDataSize : nullptr;
+  return MINIGAME_COMMON_GetGameDataSize(HeaderOf(player));
 }
 
 void* MINIGAME_000_DUCKHUNTING_GetGameDataBackup(MINIGAME_PLAYERINFO* player, void*) {
-  MINIGAME_000_DUCKHUNTING* instance = InstanceOf(player);
-  return instance != nullptr ? instance->header.backup : nullptr;
+  return MINIGAME_COMMON_GetGameDataBackup(HeaderOf(player));
 }
 
 std::int32_t* MINIGAME_000_DUCKHUNTING_GetGameLevel(MINIGAME_PLAYERINFO* player, void*) {
-  MINIGAME_000_DUCKHUNTING* instance = InstanceOf(player);
-  return instance != nullptr ? &instance->header.level : nullptr;
+  return MINIGAME_COMMON_GetGameLevel(HeaderOf(player));
 }
 
 double* MINIGAME_000_DUCKHUNTING_GetGameTime(MINIGAME_PLAYERINFO* player, void*) {
-  MINIGAME_000_DUCKHUNTING* instance = InstanceOf(player);
-  if (instance == nullptr) return nullptr;
+  MINIGAME_INSTANCE_HEADER* header = HeaderOf(player);
+  if (header == nullptr) return nullptr;
   // The stored level, not a fresh one: the remix draws its level at random from round 5 on,
   // and a limit drawn anew each frame would wander and cut the round short.
-  instance->header.gameTime = instance->header.level / 2 + kGameTimeBase;
-  return &instance->header.gameTime;
+  return MINIGAME_COMMON_SetGameTime(header, header->level / 2 + kGameTimeBase);
 }
 
 void MINIGAME_000_DUCKHUNTING_Process(MINIGAME_PLAYERINFO* player, void*) {
@@ -319,8 +316,7 @@ void MINIGAME_000_DUCKHUNTING_Touch(MINIGAME_PLAYERINFO* player, void*) {
 }
 
 void MINIGAME_000_DUCKHUNTING_Draw(MINIGAME_PLAYERINFO* player, void*) {
-  const MinigameScreenPoint board = MINIGAME_COMMON_BoardToScreen(player, 0.0, 0.0);
-  VemoGraphic_DrawImageID(DUCKHUNTING_IMAGE_BG, board.x, board.y);
+  MINIGAME_COMMON_DrawImage(player, DUCKHUNTING_IMAGE_BG, 0.0, 0.0);
   MINIGAME_000_DUCKHUNTING_DUCK_Draw(player);
   MINIGAME_000_DUCKHUNTING_BULLET_Draw(player);
   MINIGAME_000_DUCKHUNTING_EXPLOSION_Draw(player);
@@ -336,15 +332,12 @@ void MINIGAME_000_DUCKHUNTING_BULLET_Draw(MINIGAME_PLAYERINFO* player) {
   const MINIGAME_000_DUCKHUNTING* instance = InstanceOf(player);
   if (instance == nullptr) return;
   for (const MINIGAME_000_DUCKHUNTING_BULLET& bullet : instance->bullets) {
-    if (!bullet.active) continue;
-    const MinigameScreenPoint at = MINIGAME_COMMON_BoardToScreen(player, bullet.x, bullet.y);
-    VemoGraphic_DrawImageID(DUCKHUNTING_IMAGE_BULLET, at.x, at.y);
+    if (bullet.active) MINIGAME_COMMON_DrawImage(player, DUCKHUNTING_IMAGE_BULLET, bullet.x, bullet.y);
   }
 }
 
 void MINIGAME_000_DUCKHUNTING_EXPLOSION_Draw(MINIGAME_PLAYERINFO* player) {
   const MINIGAME_000_DUCKHUNTING* instance = InstanceOf(player);
   if (instance == nullptr || !instance->flashActive) return;
-  const MinigameScreenPoint at = MINIGAME_COMMON_BoardToScreen(player, kFlashX, kFlashY);
-  VemoGraphic_DrawImageID(DUCKHUNTING_IMAGE_FIRE, at.x, at.y);
+  MINIGAME_COMMON_DrawImage(player, DUCKHUNTING_IMAGE_FIRE, kFlashX, kFlashY);
 }
