@@ -23,9 +23,8 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitFailure = 1;
-// The design screen, one pixel per point.
-constexpr int kFrameWidth = 480;
-constexpr int kFrameHeight = 320;
+constexpr int kFrameWidth = kHeadlessFrameWidth;
+constexpr int kFrameHeight = kHeadlessFrameHeight;
 constexpr double kStepSeconds = 1.0 / 60.0;
 
 bool ReadFile(const std::string& path, std::string* text) {
@@ -90,22 +89,11 @@ class Runner {
     }
 
     std::string error;
-    engine::sdl::WindowConfig config;
-    config.title = kWindowTitle;
-    config.width = kFrameWidth;
-    config.height = kFrameHeight;
-    config.headless = true;
-    auto window = engine::sdl::Window::Create(config, &error);
+    auto window = StartHeadlessGame(options_, kGameName, &error);
     if (!window) {
       std::fprintf(stderr, "minigames: cannot make a headless GL context: %s\n", error.c_str());
       return kExitFailure;
     }
-    if (!engine::sdl::InstallAudio(true, &error))
-      std::fprintf(stderr, "minigames: no audio (%s); playing silently\n", error.c_str());
-    engine::sdl::InstallPlatformServices(options_.language, false);
-    StartGame(kFrameWidth, kFrameHeight, options_);
-    // The GL driver prepares its code for the game's kinds of draw now, not in the first frames.
-    engine::WarmUpDrawing();
 
     engine::Director* director = engine::Director::shared();
     size_t next = 0;
@@ -189,6 +177,24 @@ class Runner {
 };
 
 }  // namespace
+
+std::unique_ptr<engine::sdl::Window> StartHeadlessGame(const Options& options, const char* who, std::string* error) {
+  engine::sdl::WindowConfig config;
+  config.title = kWindowTitle;
+  config.width = kHeadlessFrameWidth;
+  config.height = kHeadlessFrameHeight;
+  config.headless = true;
+  auto window = engine::sdl::Window::Create(config, error);
+  if (!window) return nullptr;
+  std::string audioError;
+  if (!engine::sdl::InstallAudio(true, &audioError))
+    std::fprintf(stderr, "%s: no audio (%s); playing silently\n", who, audioError.c_str());
+  engine::sdl::InstallPlatformServices(options.language, false);
+  StartGame(kHeadlessFrameWidth, kHeadlessFrameHeight, options);
+  // The GL driver prepares its code for the game's kinds of draw now, not in the first frames.
+  engine::WarmUpDrawing();
+  return window;
+}
 
 int RunHeadless(const Options& options) { return Runner(options).Run(); }
 

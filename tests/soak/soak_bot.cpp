@@ -24,13 +24,13 @@
 #include "Vemo/VemoGraphic.h"
 #include "engine/application.h"
 #include "engine/director.h"
-#include "engine/draw_warm_up.h"
 #include "engine/image_cache.h"
 #include "engine/leak_check.h"
 #include "engine/platform.h"
 #include "engine/sdl/window.h"
 #include "engine/touch.h"
 #include "game_link.h"
+#include "headless_host.h"
 #include "options.h"
 #include "setup.h"
 #include "soak_game.h"
@@ -41,8 +41,7 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-constexpr int kFrameWidth = 480;
-constexpr int kFrameHeight = 320;
+constexpr int kFrameHeight = host::kHeadlessFrameHeight;
 constexpr double kStepSeconds = 1.0 / 60.0;
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kDefaultMinutes = 3.0;
@@ -147,21 +146,11 @@ class Soak {
 
   int Run() {
     std::string error;
-    engine::sdl::WindowConfig config;
-    config.title = host::kWindowTitle;
-    config.width = kFrameWidth;
-    config.height = kFrameHeight;
-    config.headless = true;
-    auto window = engine::sdl::Window::Create(config, &error);
+    auto window = host::StartHeadlessGame(hostOptions_, "soak", &error);
     if (!window) {
       std::fprintf(stderr, "soak: cannot make a headless GL context: %s\n", error.c_str());
       return kExitFailure;
     }
-    if (!engine::sdl::InstallAudio(true, &error))
-      std::fprintf(stderr, "soak: no audio (%s); playing silently\n", error.c_str());
-    engine::sdl::InstallPlatformServices(kLanguage, false);
-    host::StartGame(kFrameWidth, kFrameHeight, hostOptions_);
-    engine::WarmUpDrawing();
 
     const auto wallStart = std::chrono::steady_clock::now();
     const double endTime = options_.minutes * kSecondsPerMinute;
