@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
@@ -34,36 +33,6 @@ bool ReadBounded(const char* path, unsigned char* buffer, unsigned capacity, uns
   std::fclose(file);
   *length = total > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<unsigned>(total);
   return !failed;
-}
-
-void* LoadBundle(const char* name, unsigned capacity, unsigned* size, bool terminate) {
-  if (size != nullptr) *size = 0;
-  if (!UsableName(name)) return nullptr;
-  const ZrString path = ZrCCDirectoryManager::FullPathFromRelativePath(name);
-  void* whole = nullptr;
-  unsigned length = 0;
-  if (!ZrCCFileManager::Load(path.CString(), &whole, false, &length)) {
-    std::free(whole);
-    ZrCCLog::Log("VemoFile: cannot read the package file %s", name);
-    return nullptr;
-  }
-  unsigned kept = length;
-  if (length > capacity) {
-    ZrCCLog::Log("VemoFile: the package file %s has %u bytes; only the first %u are taken", name, length, capacity);
-    kept = capacity;
-  }
-  // One byte more for the text form's terminator (and so a zero-byte load is still a block).
-  auto* out = static_cast<unsigned char*>(std::calloc(static_cast<std::size_t>(kept) + 1, 1));
-  if (out == nullptr) {
-    std::free(whole);
-    ZrCCLog::Log("VemoFile: out of memory for the package file %s", name);
-    return nullptr;
-  }
-  if (kept > 0) std::memcpy(out, whole, kept);
-  std::free(whole);
-  if (terminate) out[kept] = '\0';
-  if (size != nullptr) *size = kept;
-  return out;
 }
 
 }  // namespace
@@ -114,9 +83,33 @@ bool VemoFile_LoadFileAtDirectory(const char* name, void* buffer, unsigned capac
 }
 
 void* VemoFile_LoadFileAtBundle(const char* name, unsigned capacity, unsigned* size) {
-  return LoadBundle(name, capacity, size, false);
+  if (size != nullptr) *size = 0;
+  if (!UsableName(name)) return nullptr;
+  const ZrString path = ZrCCDirectoryManager::FullPathFromRelativePath(name);
+  void* whole = nullptr;
+  unsigned length = 0;
+  if (!ZrCCFileManager::Load(path.CString(), &whole, false, &length)) {
+    std::free(whole);
+    ZrCCLog::Log("VemoFile: cannot read the package file %s", name);
+    return nullptr;
+  }
+  unsigned kept = length;
+  if (length > capacity) {
+    ZrCCLog::Log("VemoFile: the package file %s has %u bytes; only the first %u are taken", name, length, capacity);
+    kept = capacity;
+  }
+  // One byte more for the text form's terminator (and so a zero-byte load is still a block).
+  auto* out = static_cast<unsigned char*>(std::realloc(whole, static_cast<std::size_t>(kept) + 1));
+  if (out == nullptr) {
+    std::free(whole);
+    ZrCCLog::Log("VemoFile: out of memory for the package file %s", name);
+    return nullptr;
+  }
+  out[kept] = '\0';
+  if (size != nullptr) *size = kept;
+  return out;
 }
 
 char* VemoFile_LoadFileAtBundleC(const char* name, unsigned capacity, unsigned* size) {
-  return static_cast<char*>(LoadBundle(name, capacity, size, true));
+  return static_cast<char*>(VemoFile_LoadFileAtBundle(name, capacity, size));
 }
