@@ -59,7 +59,6 @@ class GameSceneLayer : public ZrCCLayer {
   // Shows (true) or removes (false) the version caption.
   void Title_Version_Label_Active(bool show);
   bool Title_Version_Label_Shown() const { return versionLabel_ != nullptr; }
-  engine::LabelTTF* Title_Version_Label() const { return versionLabel_; }
 
  private:
   void Queue(unsigned type, ZrTemplatePoint2D<float> point);
