@@ -17,8 +17,8 @@ ZrString DirectoryPath(const char* name) {
 
 bool UsableName(const char* name) { return name != nullptr && name[0] != '\0'; }
 
-// Reads at most capacity bytes (plus one byte more, only to learn that the file is longer);
-// the rest of a long file is skipped in steps so its length is known without holding it.
+// Reads at most capacity bytes; the rest of a long file is skipped in steps so its length is
+// known without holding it.
 bool ReadBounded(const char* path, unsigned char* buffer, unsigned capacity, unsigned* copied, unsigned* length) {
   std::FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return false;
