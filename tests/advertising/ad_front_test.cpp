@@ -99,11 +99,12 @@ void PrintTo(const PacingCase& c, std::ostream* out) {
 // otherwise the rule leaves the state and play time the case expects.
 class PacingRuleTest : public AdTest, public ::testing::WithParamInterface<PacingCase> {
  protected:
-  void ExpectLoadOnlyWhenDue(void (ZrAdMob::*rule)()) {
+  template <class Rule>
+  void ExpectLoadOnlyWhenDue(Rule rule) {
     const PacingCase c = GetParam();
     ads->BannerInterstitial_State_Set(c.state);
     ads->PlayTime_Set(c.playTime);
-    (ads->*rule)();
+    rule();
     if (c.requests) {
       ASSERT_EQ(requests.loads.size(), 1u);
       EXPECT_EQ(requests.loads[0], kZrAdMobInterstitialUnit);
@@ -120,7 +121,7 @@ class PacingRuleTest : public AdTest, public ::testing::WithParamInterface<Pacin
 class ReadyStateTest : public PacingRuleTest {};
 
 TEST_P(ReadyStateTest, RequestsALoadOnlyWhenDue) {
-  ExpectLoadOnlyWhenDue(&ZrAdMob::Pacing_ReadyState);
+  ExpectLoadOnlyWhenDue([this] { ads->Pacing_ReadyState(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LogoTest : public PacingRuleTest {};
 
-TEST_P(LogoTest, RequestsALoadOnlyWhenDue) { ExpectLoadOnlyWhenDue(&ZrAdMob::Pacing_Logo); }
+TEST_P(LogoTest, RequestsALoadOnlyWhenDue) { ExpectLoadOnlyWhenDue([this] { ads->Pacing_Logo(); }); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LogoTest,
