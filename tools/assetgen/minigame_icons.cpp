@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "front_art.h"
+#include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
@@ -749,7 +750,22 @@ const IconRow kIcons[kMinigameCount] = {
     {"Flyman", pal::kYellow, Flyman},
 };
 
+MinigameArt (&ArtRegistry())[kMinigameCount] {
+  static MinigameArt art[kMinigameCount] = {};
+  return art;
+}
+
 }  // namespace
+
+MinigameArtRegistrar::MinigameArtRegistrar(int game_id, IconArtFn icon, help::IllustrateFn help) {
+  if (game_id >= 0 && game_id < kMinigameCount) ArtRegistry()[game_id] = {icon, help};
+}
+
+const MinigameArt* MinigameArtOf(int game_id) {
+  if (game_id < 0 || game_id >= kMinigameCount) return nullptr;
+  const MinigameArt& art = ArtRegistry()[game_id];
+  return art.icon != nullptr || art.help != nullptr ? &art : nullptr;
+}
 
 const char* MinigameName(int game_id) {
   if (game_id < 0 || game_id >= kMinigameCount) return "";
@@ -772,7 +788,8 @@ void DrawMinigameIcon(cairo_t* cr, int game_id, double x, double y, double size)
   Gradient(cr, 0, 0, kUnit, kUnit / 2, Rgba{1, 1, 1, 0.35}, Rgba{1, 1, 1, 0.0});
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  row.draw(cr);
+  const MinigameArt* own = MinigameArtOf(game_id);
+  (own != nullptr && own->icon != nullptr ? own->icon : row.draw)(cr);
   cairo_restore(cr);
   cairo_new_path(cr);
   RoundedRectPath(cr, 1, 1, kUnit - 2, kUnit - 2, kTileRadius);

@@ -1,10 +1,79 @@
 // The table of the 55 minigames, in GAMEID order: each row the twelve operations of one
-// minigame, in slot order. A minigame joins by filling its row; until then the row is empty and
-// nothing binds it.
+// minigame, written from its function prefix by MINIGAME_ROW. A minigame joins by including its
+// header below and putting its row in place of kNotBuilt; until then nothing binds the row.
+//
+// Each include and each row stands on its own line between comment lines, so minigames added
+// side by side never touch the same lines.
 #include "Minigame/MinigameBase.h"
+
+// 0: duck hunting
 #include "Minigames/Minigame000.h"
+// 1: drive nail
+// 2: homerun
+// 3: samurai
+// 4: calc
+// 5: archer
+// 6: runaway knight
+// 7: racing
+// 8: jump
+// 9: guard
+// 10: wolf
+// 11: jump rope
+// 12: catch stick
+// 13: big foot
+// 14: coin
+// 15: hamburger
+// 16: daruma
+// 17: dice
+// 18: ufo
+// 19: mole
+// 20: water
+// 21: sniper
+// 22: bomb
+// 23: parking
+// 24: bacteria
+// 25: bank
+// 26: fish
+// 27: golf
+// 28: carrot
+// 29: witch
+// 30: kiss
+// 31: bubble wrap
+// 32: trash can
+// 33: sign
+// 34: supply
+// 35: ladder
+// 36: balloon
+// 37: coin count
+// 38: boxing
+// 39: roof
+// 40: earth
+// 41: shape
+// 42: swordman
+// 43: sandbag
+// 44: census
+// 45: space war
 #include "Minigames/Minigame045.h"
+// 46: submarine
+// 47: flag
+// 48: fork
+// 49: scissor
+// 50: same card
 #include "Minigames/Minigame050.h"
+// 51: robot factory
+// 52: jigsaw
+// 53: rabbit
+// 54: flyman
+
+// One row from a minigame's prefix: the twelve slots in their order, written once here, so no
+// row can put a function in another's slot.
+#define MINIGAME_ROW(prefix)                                                                     \
+  {                                                                                              \
+    prefix##_Initialize, prefix##_Finalize, prefix##_Process, prefix##_Draw, prefix##_Touch,     \
+        prefix##_GenerateGameData, prefix##_SetGameData, prefix##_GetGameData,                   \
+        prefix##_GetGameDataSize, prefix##_GetGameDataBackup, prefix##_GetGameLevel,             \
+        prefix##_GetGameTime                                                                     \
+  }
 
 namespace {
 
@@ -14,24 +83,113 @@ constexpr MINIGAME_OPERATIONS kNotBuilt = {};
 
 const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 0: duck hunting.
-    {MINIGAME_000_DUCKHUNTING_Initialize, MINIGAME_000_DUCKHUNTING_Finalize, MINIGAME_000_DUCKHUNTING_Process,
-     MINIGAME_000_DUCKHUNTING_Draw, MINIGAME_000_DUCKHUNTING_Touch, MINIGAME_000_DUCKHUNTING_GenerateGameData,
-     MINIGAME_000_DUCKHUNTING_SetGameData, MINIGAME_000_DUCKHUNTING_GetGameData,
-     MINIGAME_000_DUCKHUNTING_GetGameDataSize, MINIGAME_000_DUCKHUNTING_GetGameDataBackup,
-     MINIGAME_000_DUCKHUNTING_GetGameLevel, MINIGAME_000_DUCKHUNTING_GetGameTime},
-    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 1 to 9
-    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 10 to 19
-    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 20 to 29
-    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 30 to 39
-    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 40 to 44
+    MINIGAME_ROW(MINIGAME_000_DUCKHUNTING),
+    // GAMEID 1: drive nail.
+    kNotBuilt,
+    // GAMEID 2: homerun.
+    kNotBuilt,
+    // GAMEID 3: samurai.
+    kNotBuilt,
+    // GAMEID 4: calc.
+    kNotBuilt,
+    // GAMEID 5: archer.
+    kNotBuilt,
+    // GAMEID 6: runaway knight.
+    kNotBuilt,
+    // GAMEID 7: racing.
+    kNotBuilt,
+    // GAMEID 8: jump.
+    kNotBuilt,
+    // GAMEID 9: guard.
+    kNotBuilt,
+    // GAMEID 10: wolf.
+    kNotBuilt,
+    // GAMEID 11: jump rope.
+    kNotBuilt,
+    // GAMEID 12: catch stick.
+    kNotBuilt,
+    // GAMEID 13: big foot.
+    kNotBuilt,
+    // GAMEID 14: coin.
+    kNotBuilt,
+    // GAMEID 15: hamburger.
+    kNotBuilt,
+    // GAMEID 16: daruma.
+    kNotBuilt,
+    // GAMEID 17: dice.
+    kNotBuilt,
+    // GAMEID 18: ufo.
+    kNotBuilt,
+    // GAMEID 19: mole.
+    kNotBuilt,
+    // GAMEID 20: water.
+    kNotBuilt,
+    // GAMEID 21: sniper.
+    kNotBuilt,
+    // GAMEID 22: bomb.
+    kNotBuilt,
+    // GAMEID 23: parking.
+    kNotBuilt,
+    // GAMEID 24: bacteria.
+    kNotBuilt,
+    // GAMEID 25: bank.
+    kNotBuilt,
+    // GAMEID 26: fish.
+    kNotBuilt,
+    // GAMEID 27: golf.
+    kNotBuilt,
+    // GAMEID 28: carrot.
+    kNotBuilt,
+    // GAMEID 29: witch.
+    kNotBuilt,
+    // GAMEID 30: kiss.
+    kNotBuilt,
+    // GAMEID 31: bubble wrap.
+    kNotBuilt,
+    // GAMEID 32: trash can.
+    kNotBuilt,
+    // GAMEID 33: sign.
+    kNotBuilt,
+    // GAMEID 34: supply.
+    kNotBuilt,
+    // GAMEID 35: ladder.
+    kNotBuilt,
+    // GAMEID 36: balloon.
+    kNotBuilt,
+    // GAMEID 37: coin count.
+    kNotBuilt,
+    // GAMEID 38: boxing.
+    kNotBuilt,
+    // GAMEID 39: roof.
+    kNotBuilt,
+    // GAMEID 40: earth.
+    kNotBuilt,
+    // GAMEID 41: shape.
+    kNotBuilt,
+    // GAMEID 42: swordman.
+    kNotBuilt,
+    // GAMEID 43: sandbag.
+    kNotBuilt,
+    // GAMEID 44: census.
+    kNotBuilt,
     // GAMEID 45: space war.
-    {MINIGAME_045_Initialize, MINIGAME_045_Finalize, MINIGAME_045_Process, MINIGAME_045_Draw, MINIGAME_045_Touch,
-     MINIGAME_045_GenerateGameData, MINIGAME_045_SetGameData, MINIGAME_045_GetGameData, MINIGAME_045_GetGameDataSize,
-     MINIGAME_045_GetGameDataBackup, MINIGAME_045_GetGameLevel, MINIGAME_045_GetGameTime},
-    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 46 to 49
+    MINIGAME_ROW(MINIGAME_045),
+    // GAMEID 46: submarine.
+    kNotBuilt,
+    // GAMEID 47: flag.
+    kNotBuilt,
+    // GAMEID 48: fork.
+    kNotBuilt,
+    // GAMEID 49: scissor.
+    kNotBuilt,
     // GAMEID 50: same card.
-    {MINIGAME_050_Initialize, MINIGAME_050_Finalize, MINIGAME_050_Process, MINIGAME_050_Draw, MINIGAME_050_Touch,
-     MINIGAME_050_GenerateGameData, MINIGAME_050_SetGameData, MINIGAME_050_GetGameData, MINIGAME_050_GetGameDataSize,
-     MINIGAME_050_GetGameDataBackup, MINIGAME_050_GetGameLevel, MINIGAME_050_GetGameTime},
-    kNotBuilt, kNotBuilt, kNotBuilt, kNotBuilt,  // 51 to 54
+    MINIGAME_ROW(MINIGAME_050),
+    // GAMEID 51: robot factory.
+    kNotBuilt,
+    // GAMEID 52: jigsaw.
+    kNotBuilt,
+    // GAMEID 53: rabbit.
+    kNotBuilt,
+    // GAMEID 54: flyman.
+    kNotBuilt,
 };

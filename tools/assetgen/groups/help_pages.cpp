@@ -7,6 +7,7 @@
 #include "help/illustrations.h"
 #include "help/page.h"
 #include "image_table.h"
+#include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
@@ -174,7 +175,8 @@ void AddHelpPages(Catalogue& c) {
       }
       const help::PageWords words{language.header, row.*language.name,
                                   row.*language.instruction, language.family};
-      const help::IllustrateFn art = row.art;
+      const MinigameArt* own = MinigameArtOf(row.gameid);
+      const help::IllustrateFn art = own != nullptr && own->help != nullptr ? own->help : row.art;
       c.Picture(file, help::kPageWidth, help::kPageHeight,
                 [words, art](cairo_t* cr, int, int) { help::DrawHelpPage(cr, words, art); });
     }
