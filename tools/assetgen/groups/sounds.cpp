@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assetgen.h"
+#include "sound/effect.h"
 #include "sound/mastering.h"
 #include "sound/music.h"
 #include "sound/ogg_vorbis.h"
@@ -14,21 +15,22 @@
 namespace assetgen {
 namespace {
 
+using sound::Blast;
 using sound::Channel;
+using sound::Chip;
+using sound::Click;
 using sound::Grit;
 using sound::Layer;
 using sound::Noise;
 using sound::NoteHz;
 using sound::Part;
+using sound::Ring;
+using sound::Thud;
 using sound::Tone;
 using sound::Tune;
 using sound::Wave;
 
 constexpr const char* kSoundExtension = ".ogg";
-// Silence around an effect: a breath before the onset keeps the codec's pre-echo off the
-// first sample, and the tail lets the fade-out end without cutting into the last layer.
-constexpr double kEffectLeadS = 0.002;
-constexpr double kEffectTailS = 0.02;
 
 struct EffectRecipe {
   const char* name;  // catalogue name, without the extension
@@ -36,25 +38,6 @@ struct EffectRecipe {
 };
 
 // ---- Effects --------------------------------------------------------------------------
-
-// Shared building blocks: the same impact or chime reads the same in every minigame.
-Layer Thud(double at_s, double from_hz, double to_hz, double decay_s) {
-  return Tone(Wave::kSine, at_s, decay_s * 5.0, from_hz, to_hz).Curve(0.4).Env(0.0005, decay_s);
-}
-Layer Click(double at_s, double centre_hz, double decay_s) {
-  return Noise(at_s, decay_s * 5.0).BandPass(centre_hz, centre_hz, 1.0).Env(0.0003, decay_s);
-}
-Layer Ring(double at_s, double hz, double decay_s) {
-  return Tone(Wave::kSine, at_s, decay_s * 5.0, hz).Env(0.0005, decay_s);
-}
-Layer Chip(double at_s, double length_s, const char* note, double duty) {
-  return Tone(Wave::kSquare, at_s, length_s, NoteHz(note))
-      .Duty(duty)
-      .Env(0.002, length_s * 0.5, 0.2);
-}
-Layer Blast(double at_s, double length_s, double bright_hz) {
-  return Noise(at_s, length_s).LowPass(bright_hz, 150.0).Env(0.001, length_s * 0.25);
-}
 
 const std::vector<EffectRecipe>& Effects() {
   static const std::vector<EffectRecipe> table = {
@@ -588,17 +571,6 @@ const std::vector<Tune>& Tunes() {
 
 // ---- Files ----------------------------------------------------------------------------
 
-std::vector<std::uint8_t> MakeEffect(const EffectRecipe& recipe, const std::string& file) {
-  std::vector<float> samples(sound::SamplesOf(kEffectLeadS), 0.0f);
-  std::vector<float> mixed;
-  sound::MixLayers(recipe.layers, &mixed, /*wrap=*/false);
-  samples.insert(samples.end(), mixed.begin(), mixed.end());
-  samples.resize(samples.size() + sound::SamplesOf(kEffectTailS), 0.0f);
-  sound::Normalise(&samples, /*circular=*/false);
-  sound::FadeEdges(&samples, sound::kFadeInS, sound::kFadeOutS);
-  return sound::EncodeOggVorbis(samples, sound::kSampleRateHz, sound::SerialFor(file.c_str()));
-}
-
 // Music is neither faded nor padded: the file is exactly its bars, and its tail runs on
 // into its head.
 std::vector<std::uint8_t> MakeTune(const Tune& tune, const std::string& file) {
@@ -612,7 +584,7 @@ void AddSounds(Catalogue& c) {
   // plain references; each maker only reads its own recipe.
   for (const EffectRecipe& recipe : Effects()) {
     const std::string file = std::string(recipe.name) + kSoundExtension;
-    c.File(file, [&recipe, file] { return MakeEffect(recipe, file); });
+    c.File(file, [&recipe, file] { return sound::MakeEffectFile(recipe.layers, file); });
   }
   for (const Tune& tune : Tunes()) {
     const std::string file = std::string(tune.name) + kSoundExtension;
