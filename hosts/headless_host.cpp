@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -141,9 +142,19 @@ class Runner {
 
     engine::Director* director = engine::Director::shared();
     size_t next = 0;
+    // The built-in session goes on, once its script is played, with every minigame on its own.
+    std::unique_ptr<BenchmarkWorkbench> workbench;
+    if (benchmark && options_.script_file.empty()) workbench = std::make_unique<BenchmarkWorkbench>();
     CatchStopSignals();
     for (long long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
       if (g_stopSignal != 0) break;
+      if (workbench && next >= events.size()) {
+        if (workbench->Done()) break;
+        std::vector<ScriptEvent> more = workbench->Next(frame);
+        events.insert(events.end(), more.begin(), more.end());
+        std::stable_sort(events.begin() + static_cast<long>(next), events.end(),
+                         [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+      }
       if (benchmark) bench_.BeginFrame();
       std::vector<const ScriptEvent*> shots;
       bool quit = false;
