@@ -54,7 +54,9 @@ TEST_P(MinigameBots, PlayTheirRoundToTheirAim) {
   const std::vector<int> success = Now().Ints("success");
   ASSERT_EQ(success.size(), 2u);
   EXPECT_EQ(success[0], c.win0 ? 1 : 0) << "player 0 " << (c.win0 ? "wins" : "loses");
-  if (c.players == 2) EXPECT_EQ(success[1], c.win1 ? 1 : 0) << "player 1 " << (c.win1 ? "wins" : "loses");
+  if (c.players == 2) {
+    EXPECT_EQ(success[1], c.win1 ? 1 : 0) << "player 1 " << (c.win1 ? "wins" : "loses");
+  }
 }
 
 std::vector<BotCase> Cases() {
