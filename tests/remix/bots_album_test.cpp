@@ -49,7 +49,9 @@ TEST_P(AlbumClear, TheBotsClearTheChallengeAndTheLockOpens) {
       lastRound = round;
       SCOPED_TRACE("round " + std::to_string(round));
       EXPECT_EQ(Now().Int("level"), (round - 1) / kPlanRoundsPerLevel + 1) << "the plan's level";
-      if ((round - 1) % 3 == 0) EXPECT_EQ(Now().Int("gameid"), c.gameId) << "the chosen minigame every third round";
+      if ((round - 1) % 3 == 0) {
+        EXPECT_EQ(Now().Int("gameid"), c.gameId) << "the chosen minigame every third round";
+      }
       Tap(kTopBar);
       continue;
     }
