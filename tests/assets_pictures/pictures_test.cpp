@@ -104,6 +104,10 @@ const PictureCase kPictures[] = {
     {"mg_001_birdshot_fire.png", 51, 36, 51, Look::kSprite},
     {"mg_001_birdshot_hint.png", 48, 48, 48, Look::kSprite},
     {"mg_001_birdshot_ufo.png", 4 * 36, 34, 36, Look::kSprite},
+    // Drive nail: the nail is its 57 x 15 hit box, the hammer the 110 points its box spans.
+    {"mg_002_drivenail_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_002_drivenail_hammer.png", 110, 35, 110, Look::kSprite},
+    {"mg_002_drivenail_nail.png", 57, 15, 57, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

@@ -9,6 +9,7 @@
 // 0: duck hunting
 #include "Minigames/Minigame000.h"
 // 1: drive nail
+#include "Minigames/Minigame001.h"
 // 2: homerun
 // 3: samurai
 // 4: calc
@@ -85,7 +86,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 0: duck hunting.
     MINIGAME_ROW(MINIGAME_000_DUCKHUNTING),
     // GAMEID 1: drive nail.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_001),
     // GAMEID 2: homerun.
     kNotBuilt,
     // GAMEID 3: samurai.
