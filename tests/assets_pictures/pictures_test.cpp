@@ -108,6 +108,17 @@ const PictureCase kPictures[] = {
     {"mg_002_drivenail_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
     {"mg_002_drivenail_hammer.png", 110, 35, 110, Look::kSprite},
     {"mg_002_drivenail_nail.png", 57, 15, 57, Look::kSprite},
+    // Homerun: ball and egg are their 17 x 17 box; the batter swings through the bat's box.
+    {"mg_003_homerun_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_003_homerun_ball.png", 17, 17, 17, Look::kSprite},
+    {"mg_003_homerun_egg.png", 17, 17, 17, Look::kSprite},
+    {"mg_003_homerun_hit.png", 48, 48, 48, Look::kSprite},
+    {"mg_003_homerun_hit_egg.png", 48, 48, 48, Look::kSprite},
+    {"mg_003_homerun_player_1.png", 110, 120, 110, Look::kSprite},
+    {"mg_003_homerun_player_2.png", 110, 120, 110, Look::kSprite},
+    {"mg_003_homerun_player_swing.png", 110, 120, 110, Look::kSprite},
+    {"mg_003_homerun_player_egg_1.png", 110, 120, 110, Look::kSprite},
+    {"mg_003_homerun_player_egg_2.png", 110, 120, 110, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

@@ -11,6 +11,7 @@
 // 1: drive nail
 #include "Minigames/Minigame001.h"
 // 2: homerun
+#include "Minigames/Minigame002.h"
 // 3: samurai
 // 4: calc
 // 5: archer
@@ -88,7 +89,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 1: drive nail.
     MINIGAME_ROW(MINIGAME_001),
     // GAMEID 2: homerun.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_002),
     // GAMEID 3: samurai.
     kNotBuilt,
     // GAMEID 4: calc.
