@@ -119,6 +119,14 @@ const PictureCase kPictures[] = {
     {"mg_003_homerun_player_swing.png", 110, 120, 110, Look::kSprite},
     {"mg_003_homerun_player_egg_1.png", 110, 120, 110, Look::kSprite},
     {"mg_003_homerun_player_egg_2.png", 110, 120, 110, Look::kSprite},
+    // Samurai: the gauge is full at 210; the marker has the line 54 points in; the cut covers the board.
+    {"mg_004_samurai_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_004_samurai_gauge.png", 210, 26, 210, Look::kSprite},
+    {"mg_004_samurai_success_line.png", 108, 56, 108, Look::kSprite},
+    {"mg_004_samurai_ani.png", 130, 140, 130, Look::kSprite},
+    {"mg_004_samurai_fail.png", 212, 60, 212, Look::kSprite},
+    {"mg_004_samurai_success_1.png", kBoardW, kBoardH, kBoardW, Look::kSprite},
+    {"mg_004_samurai_success_2.png", kBoardW, kBoardH, kBoardW, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

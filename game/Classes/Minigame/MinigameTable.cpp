@@ -13,6 +13,7 @@
 // 2: homerun
 #include "Minigames/Minigame002.h"
 // 3: samurai
+#include "Minigames/Minigame003.h"
 // 4: calc
 // 5: archer
 // 6: runaway knight
@@ -91,7 +92,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 2: homerun.
     MINIGAME_ROW(MINIGAME_002),
     // GAMEID 3: samurai.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_003),
     // GAMEID 4: calc.
     kNotBuilt,
     // GAMEID 5: archer.
