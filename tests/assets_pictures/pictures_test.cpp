@@ -127,6 +127,11 @@ const PictureCase kPictures[] = {
     {"mg_004_samurai_fail.png", 212, 60, 212, Look::kSprite},
     {"mg_004_samurai_success_1.png", kBoardW, kBoardH, kBoardW, Look::kSprite},
     {"mg_004_samurai_success_2.png", kBoardW, kBoardH, kBoardW, Look::kSprite},
+    // Calc: the sheet's 20 x 23 cells, digits then four operators; the marks frame a button.
+    {"mg_005_calculation_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_005_calculation_number.png", 14 * 20, 23, 20, Look::kSprite},
+    {"mg_005_calculation_success.png", 105, 54, 105, Look::kFrame},
+    {"mg_005_calculation_fail.png", 105, 54, 105, Look::kFrame},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

@@ -79,7 +79,7 @@ TEST_P(GameBots, PlayEveryRoundToTheirAim) {
 // Per game and level: one player winning, one player losing, and two players, one of each.
 std::vector<BotCase> Cases() {
   std::vector<BotCase> cases;
-  for (int gameId : {1, 2, 3}) {
+  for (int gameId : {1, 2, 3, 4}) {
     for (int level : {1, 5}) {
       cases.push_back({gameId, level, 1, true, true});
       cases.push_back({gameId, level, 1, false, false});

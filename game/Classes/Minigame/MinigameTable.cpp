@@ -15,6 +15,7 @@
 // 3: samurai
 #include "Minigames/Minigame003.h"
 // 4: calc
+#include "Minigames/Minigame004.h"
 // 5: archer
 // 6: runaway knight
 // 7: racing
@@ -94,7 +95,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 3: samurai.
     MINIGAME_ROW(MINIGAME_003),
     // GAMEID 4: calc.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_004),
     // GAMEID 5: archer.
     kNotBuilt,
     // GAMEID 6: runaway knight.
