@@ -132,6 +132,12 @@ const PictureCase kPictures[] = {
     {"mg_005_calculation_number.png", 14 * 20, 23, 20, Look::kSprite},
     {"mg_005_calculation_success.png", 105, 54, 105, Look::kFrame},
     {"mg_005_calculation_fail.png", 105, 54, 105, Look::kFrame},
+    // Archer: the arrow's shaft on its hit band; target and man are the 54-high drop.
+    {"mg_005_archery_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_005_archery_ani.png", 64, 80, 64, Look::kSprite},
+    {"mg_005_archery_arrow.png", 56, 8, 56, Look::kSprite},
+    {"mg_005_archery_target.png", 14, 54, 14, Look::kSprite},
+    {"mg_005_archery_man.png", 3 * 29, 54, 29, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

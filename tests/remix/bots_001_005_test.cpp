@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Minigame/MinigameBase.h"
+#include "Minigames/Minigame002.h"
+#include "Minigames/Minigame005.h"
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
 #include "run_fixture.h"
@@ -12,6 +14,7 @@ namespace remix_test {
 namespace {
 
 constexpr int kRounds = 2;
+constexpr int kHearts = 3;
 constexpr int kFrameCap = 60 * 60 * 2;  // two minutes of game time
 constexpr int kAlbumState = 8;
 constexpr int kRoundFlowState = 17;
@@ -49,37 +52,83 @@ class GameBots : public RunBench, public ::testing::WithParamInterface<BotCase> 
     Step();
   }
   static Aim AimOf(bool win) { return win ? Aim::kWin : Aim::kLose; }
+
+
+  // Plays until `rounds` results have shown and checks each against the aims. With `rarer`,
+  // every round's generated data is first turned into the game's rarer pitch or drop and handed
+  // to each player as a received copy; hearts are topped up at each READY so a loser plays on.
+  void PlayRounds(int rounds, void (*rarer)(void* block) = nullptr) {
+    const BotCase& c = GetParam();
+    int results = 0;
+    bool prepared = false;
+    int lastMg = -1;
+    for (int frames = 0; results < rounds && frames < kFrameCap; ++frames) {
+      bool touched = Play(0, AimOf(c.win0));
+      if (c.players == 2) touched = Play(1, AimOf(c.win1)) || touched;
+      if (!touched) Step();
+      const int mg = Now().Int("mg");
+      if (mg == MINIGAME_STATE_READY && rarer != nullptr && !prepared && BoundGameData(0) != nullptr) {
+        MakeRarer(rarer);
+        prepared = true;
+      }
+      if (mg == MINIGAME_STATE_SHOW_RESULT && lastMg != MINIGAME_STATE_SHOW_RESULT) {
+        ++results;
+        prepared = false;
+      }
+      lastMg = mg;
+    }
+    const std::vector<RoundRecord> played = RoundsOf(trace_);
+    ASSERT_GE(played.size(), static_cast<size_t>(rounds));
+    for (int r = 0; r < rounds; ++r) {
+      SCOPED_TRACE("round " + std::to_string(r + 1));
+      EXPECT_EQ(played[r].gameId, c.gameId);
+      EXPECT_EQ(played[r].level, c.level);
+      ASSERT_EQ(played[r].success.size(), 2u);
+      EXPECT_EQ(played[r].success[0], c.win0 ? 1 : 0) << "player 0";
+      if (c.players == 2) EXPECT_EQ(played[r].success[1], c.win1 ? 1 : 0) << "player 1";
+    }
+  }
+
+ private:
+  void MakeRarer(void (*rarer)(void* block)) {
+    const MINIGAME_OPERATIONS& row = minigame_table[GetParam().gameId];
+    const int size = *row.GetGameDataSize(MINIGAME_BASE_PLAYERINFO_Get(0), nullptr);
+    std::vector<unsigned char> block(static_cast<const unsigned char*>(BoundGameData(0)),
+                                     static_cast<const unsigned char*>(BoundGameData(0)) + size);
+    rarer(block.data());
+    for (int p = 0; p < GetParam().players; ++p) {
+      MINIGAME_BASE_PLAYER_HEART_Set(p, kHearts);
+      row.SetGameData(MINIGAME_BASE_PLAYERINFO_Get(p), block.data());
+    }
+  }
 };
 
 TEST_P(GameBots, PlayEveryRoundToTheirAim) {
-  const BotCase& c = GetParam();
   StartRun();
-  int results = 0;
-  int lastMg = -1;
-  for (int frames = 0; results < kRounds && frames < kFrameCap; ++frames) {
-    bool touched = Play(0, AimOf(c.win0));
-    if (c.players == 2) touched = Play(1, AimOf(c.win1)) || touched;
-    if (!touched) Step();
-    const int mg = Now().Int("mg");
-    if (mg == MINIGAME_STATE_SHOW_RESULT && lastMg != MINIGAME_STATE_SHOW_RESULT) ++results;
-    lastMg = mg;
-  }
-  const std::vector<RoundRecord> rounds = RoundsOf(trace_);
-  ASSERT_GE(rounds.size(), static_cast<size_t>(kRounds));
-  for (int r = 0; r < kRounds; ++r) {
-    SCOPED_TRACE("round " + std::to_string(r + 1));
-    EXPECT_EQ(rounds[r].gameId, c.gameId);
-    EXPECT_EQ(rounds[r].level, c.level);
-    ASSERT_EQ(rounds[r].success.size(), 2u);
-    EXPECT_EQ(rounds[r].success[0], c.win0 ? 1 : 0) << "player 0";
-    if (c.players == 2) EXPECT_EQ(rounds[r].success[1], c.win1 ? 1 : 0) << "player 1";
-  }
+  PlayRounds(kRounds);
+}
+
+// The egg of homerun and the man of archer, rarer at level 5: the bots keep to their aim in
+// those rounds too.
+void PitchAnEgg(void* block) { static_cast<MINIGAME_002_GAMEDATA*>(block)->pitchIsEgg = 1; }
+void DropTheMan(void* block) {
+  auto* range = static_cast<MINIGAME_005_GAMEDATA*>(block);
+  range->dropKind = ARCHER_DROP_MAN;
+  range->dropX = range->dropStartX = 211.0;
+  range->dropWidth = 29.0;
+}
+
+class RarerRounds : public GameBots {};
+
+TEST_P(RarerRounds, KeepToTheirAim) {
+  StartRun();
+  PlayRounds(kRounds, GetParam().gameId == 2 ? &PitchAnEgg : &DropTheMan);
 }
 
 // Per game and level: one player winning, one player losing, and two players, one of each.
 std::vector<BotCase> Cases() {
   std::vector<BotCase> cases;
-  for (int gameId : {1, 2, 3, 4}) {
+  for (int gameId : {1, 2, 3, 4, 5}) {
     for (int level : {1, 5}) {
       cases.push_back({gameId, level, 1, true, true});
       cases.push_back({gameId, level, 1, false, false});
@@ -90,13 +139,22 @@ std::vector<BotCase> Cases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, GameBots, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<BotCase>& info) {
-                           const BotCase& c = info.param;
-                           return "Game" + std::to_string(c.gameId) + "Level" + std::to_string(c.level) +
-                                  (c.players == 2 ? "TwoPlayers" + NameOf(c.win0) + NameOf(c.win1)
-                                                  : "OnePlayer" + NameOf(c.win0));
-                         });
+std::vector<BotCase> RarerCases() {
+  std::vector<BotCase> cases;
+  for (const BotCase& c : Cases()) {
+    if (c.level == 5 && (c.gameId == 2 || c.gameId == 5)) cases.push_back(c);
+  }
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<BotCase>& info) {
+  const BotCase& c = info.param;
+  return "Game" + std::to_string(c.gameId) + "Level" + std::to_string(c.level) +
+         (c.players == 2 ? "TwoPlayers" + NameOf(c.win0) + NameOf(c.win1) : "OnePlayer" + NameOf(c.win0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameBots, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Games, RarerRounds, ::testing::ValuesIn(RarerCases()), CaseName);
 
 }  // namespace
 }  // namespace remix_test

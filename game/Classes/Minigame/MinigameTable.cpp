@@ -17,6 +17,7 @@
 // 4: calc
 #include "Minigames/Minigame004.h"
 // 5: archer
+#include "Minigames/Minigame005.h"
 // 6: runaway knight
 // 7: racing
 // 8: jump
@@ -97,7 +98,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 4: calc.
     MINIGAME_ROW(MINIGAME_004),
     // GAMEID 5: archer.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_005),
     // GAMEID 6: runaway knight.
     kNotBuilt,
     // GAMEID 7: racing.
