@@ -1,7 +1,10 @@
-// The bots of GAMEIDs 1 to 5 through the real round flow: an album run whose every round is the
-// game at one level, played by the bots to win or to lose, alone and with two players.
+// Homerun's and archer's bots through the real round flow in the rounds of their rarer pitch and
+// drop: an album run whose every round is the game at level 5, each round's generated data turned
+// into the egg or the man and handed to each player as a received copy, played to win or to lose,
+// alone and with two players.
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Minigame/MinigameBase.h"
 #include "Minigames/Minigame002.h"
@@ -14,6 +17,7 @@ namespace remix_test {
 namespace {
 
 constexpr int kRounds = 2;
+constexpr int kLevel = 5;
 constexpr int kHearts = 3;
 constexpr int kFrameCap = 60 * 60 * 2;  // two minutes of game time
 constexpr int kAlbumState = 8;
@@ -31,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const BotCase& c) {
   return out << "GAMEID " << c.gameId << " level " << c.level << " players " << c.players;
 }
 
-class GameBots : public RunBench, public ::testing::WithParamInterface<BotCase> {
+class RarerBots : public RunBench, public ::testing::WithParamInterface<BotCase> {
  protected:
   unsigned Seed() const override { return 1000u + static_cast<unsigned>(GetParam().gameId * 10 + GetParam().level); }
 
@@ -53,11 +57,10 @@ class GameBots : public RunBench, public ::testing::WithParamInterface<BotCase> 
   }
   static Aim AimOf(bool win) { return win ? Aim::kWin : Aim::kLose; }
 
-
-  // Plays until `rounds` results have shown and checks each against the aims. With `rarer`,
-  // every round's generated data is first turned into the game's rarer pitch or drop and handed
-  // to each player as a received copy; hearts are topped up at each READY so a loser plays on.
-  void PlayRounds(int rounds, void (*rarer)(void* block) = nullptr) {
+  // Plays until `rounds` results have shown and checks each against the aims. Every round's
+  // generated data is first turned by `rarer` into the game's rarer pitch or drop and handed to
+  // each player as a received copy; hearts are topped up then, so a loser plays on.
+  void PlayRounds(int rounds, void (*rarer)(void* block)) {
     const BotCase& c = GetParam();
     int results = 0;
     bool prepared = false;
@@ -67,7 +70,7 @@ class GameBots : public RunBench, public ::testing::WithParamInterface<BotCase> 
       if (c.players == 2) touched = Play(1, AimOf(c.win1)) || touched;
       if (!touched) Step();
       const int mg = Now().Int("mg");
-      if (mg == MINIGAME_STATE_READY && rarer != nullptr && !prepared && BoundGameData(0) != nullptr) {
+      if (mg == MINIGAME_STATE_READY && !prepared && BoundGameData(0) != nullptr) {
         MakeRarer(rarer);
         prepared = true;
       }
@@ -103,46 +106,28 @@ class GameBots : public RunBench, public ::testing::WithParamInterface<BotCase> 
   }
 };
 
-TEST_P(GameBots, PlayEveryRoundToTheirAim) {
-  StartRun();
-  PlayRounds(kRounds);
-}
-
-// The egg of homerun and the man of archer, rarer at level 5: the bots keep to their aim in
-// those rounds too.
+// The egg of homerun and the man of archer, rarer at level 5.
 void PitchAnEgg(void* block) { static_cast<MINIGAME_002_GAMEDATA*>(block)->pitchIsEgg = 1; }
 void DropTheMan(void* block) {
   auto* range = static_cast<MINIGAME_005_GAMEDATA*>(block);
   range->dropKind = ARCHER_DROP_MAN;
-  range->dropX = range->dropStartX = 211.0;
+  range->dropX = range->dropStartX = 211.0;  // the man's place and width
   range->dropWidth = 29.0;
 }
 
-class RarerRounds : public GameBots {};
-
-TEST_P(RarerRounds, KeepToTheirAim) {
+TEST_P(RarerBots, KeepToTheirAimInTheRarerRounds) {
   StartRun();
   PlayRounds(kRounds, GetParam().gameId == 2 ? &PitchAnEgg : &DropTheMan);
 }
 
-// Per game and level: one player winning, one player losing, and two players, one of each.
+// Per game: one player winning, one player losing, and two players, one of each.
 std::vector<BotCase> Cases() {
   std::vector<BotCase> cases;
-  for (int gameId : {1, 2, 3, 4, 5}) {
-    for (int level : {1, 5}) {
-      cases.push_back({gameId, level, 1, true, true});
-      cases.push_back({gameId, level, 1, false, false});
-      cases.push_back({gameId, level, 2, true, false});
-      cases.push_back({gameId, level, 2, false, true});
-    }
-  }
-  return cases;
-}
-
-std::vector<BotCase> RarerCases() {
-  std::vector<BotCase> cases;
-  for (const BotCase& c : Cases()) {
-    if (c.level == 5 && (c.gameId == 2 || c.gameId == 5)) cases.push_back(c);
+  for (int gameId : {2, 5}) {
+    cases.push_back({gameId, kLevel, 1, true, true});
+    cases.push_back({gameId, kLevel, 1, false, false});
+    cases.push_back({gameId, kLevel, 2, true, false});
+    cases.push_back({gameId, kLevel, 2, false, true});
   }
   return cases;
 }
@@ -153,8 +138,7 @@ std::string CaseName(const ::testing::TestParamInfo<BotCase>& info) {
          (c.players == 2 ? "TwoPlayers" + NameOf(c.win0) + NameOf(c.win1) : "OnePlayer" + NameOf(c.win0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, GameBots, ::testing::ValuesIn(Cases()), CaseName);
-INSTANTIATE_TEST_SUITE_P(Games, RarerRounds, ::testing::ValuesIn(RarerCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(RarerRounds, RarerBots, ::testing::ValuesIn(Cases()), CaseName);
 
 }  // namespace
 }  // namespace remix_test
