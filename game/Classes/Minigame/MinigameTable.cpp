@@ -9,10 +9,15 @@
 // 0: duck hunting
 #include "Minigames/Minigame000.h"
 // 1: drive nail
+#include "Minigames/Minigame001.h"
 // 2: homerun
+#include "Minigames/Minigame002.h"
 // 3: samurai
+#include "Minigames/Minigame003.h"
 // 4: calc
+#include "Minigames/Minigame004.h"
 // 5: archer
+#include "Minigames/Minigame005.h"
 // 6: runaway knight
 // 7: racing
 // 8: jump
@@ -85,15 +90,15 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 0: duck hunting.
     MINIGAME_ROW(MINIGAME_000_DUCKHUNTING),
     // GAMEID 1: drive nail.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_001),
     // GAMEID 2: homerun.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_002),
     // GAMEID 3: samurai.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_003),
     // GAMEID 4: calc.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_004),
     // GAMEID 5: archer.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_005),
     // GAMEID 6: runaway knight.
     kNotBuilt,
     // GAMEID 7: racing.
