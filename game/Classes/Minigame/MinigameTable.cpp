@@ -41,6 +41,7 @@
 // 31: bubble wrap
 // 32: trash can
 // 33: sign
+#include "Minigames/Minigame033.h"
 // 34: supply
 // 35: ladder
 // 36: balloon
@@ -149,7 +150,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 32: trash can.
     kNotBuilt,
     // GAMEID 33: sign.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_033),
     // GAMEID 34: supply.
     kNotBuilt,
     // GAMEID 35: ladder.
