@@ -43,6 +43,7 @@
 // 33: sign
 #include "Minigames/Minigame033.h"
 // 34: supply
+#include "Minigames/Minigame034.h"
 // 35: ladder
 // 36: balloon
 // 37: coin count
@@ -152,7 +153,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 33: sign.
     MINIGAME_ROW(MINIGAME_033),
     // GAMEID 34: supply.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_034),
     // GAMEID 35: ladder.
     kNotBuilt,
     // GAMEID 36: balloon.

@@ -190,7 +190,8 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   MissingSign(cr, (operandsRight + kRightX) / 2.0, kOperandY + kDigitH / 2.0, 40);
   EqualsSign(cr, kResultX - 22, kResultY + kDigitH / 2.0, 12);
   for (int op = 0; op < 4; ++op) OperatorKey(cr, kKeys[op].x, kKeys[op].y, kKeyW, kKeyH, op);
-  OutlinedText(cr, "PICK THE SIGN!", 10, 240, w - 20, 36, 17, palette::kYellow, 1.5);
+  // Right of the round's bomb timer, which sits over the bottom left corner.
+  OutlinedText(cr, "PICK THE SIGN!", 66, 244, w - 72, 30, 15, palette::kYellow, 1.5);
 }
 
 void DrawDigits(cairo_t* cr, int, int) { DigitStrip(cr, kDigitW, kDigitH, kChalk, kOutline); }
