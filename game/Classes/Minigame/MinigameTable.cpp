@@ -45,6 +45,7 @@
 // 34: supply
 #include "Minigames/Minigame034.h"
 // 35: ladder
+#include "Minigames/Minigame035.h"
 // 36: balloon
 // 37: coin count
 // 38: boxing
@@ -155,7 +156,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 34: supply.
     MINIGAME_ROW(MINIGAME_034),
     // GAMEID 35: ladder.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_035),
     // GAMEID 36: balloon.
     kNotBuilt,
     // GAMEID 37: coin count.
