@@ -47,6 +47,7 @@
 // 35: ladder
 #include "Minigames/Minigame035.h"
 // 36: balloon
+#include "Minigames/Minigame036.h"
 // 37: coin count
 // 38: boxing
 // 39: roof
@@ -158,7 +159,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 35: ladder.
     MINIGAME_ROW(MINIGAME_035),
     // GAMEID 36: balloon.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_036),
     // GAMEID 37: coin count.
     kNotBuilt,
     // GAMEID 38: boxing.
