@@ -49,6 +49,7 @@
 // 36: balloon
 #include "Minigames/Minigame036.h"
 // 37: coin count
+#include "Minigames/Minigame037.h"
 // 38: boxing
 // 39: roof
 // 40: earth
@@ -161,7 +162,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 36: balloon.
     MINIGAME_ROW(MINIGAME_036),
     // GAMEID 37: coin count.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_037),
     // GAMEID 38: boxing.
     kNotBuilt,
     // GAMEID 39: roof.
