@@ -51,6 +51,7 @@
 // 37: coin count
 #include "Minigames/Minigame037.h"
 // 38: boxing
+#include "Minigames/Minigame038.h"
 // 39: roof
 // 40: earth
 // 41: shape
@@ -164,7 +165,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 37: coin count.
     MINIGAME_ROW(MINIGAME_037),
     // GAMEID 38: boxing.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_038),
     // GAMEID 39: roof.
     kNotBuilt,
     // GAMEID 40: earth.
