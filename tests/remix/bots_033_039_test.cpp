@@ -83,7 +83,7 @@ TEST_P(GameBots, WinAndLoseAtLevelsOneAndFive) {
 
 std::vector<BotCase> Cases() {
   std::vector<BotCase> cases;
-  for (int gameId : {33, 34, 35, 36, 37, 38}) {
+  for (int gameId : {33, 34, 35, 36, 37, 38, 39}) {
     cases.push_back({gameId, kMinigamePlayModeOnePlayer});
     cases.push_back({gameId, kMinigamePlayModeTwoPlayers});
   }

@@ -53,6 +53,7 @@
 // 38: boxing
 #include "Minigames/Minigame038.h"
 // 39: roof
+#include "Minigames/Minigame039.h"
 // 40: earth
 // 41: shape
 // 42: swordman
@@ -167,7 +168,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 38: boxing.
     MINIGAME_ROW(MINIGAME_038),
     // GAMEID 39: roof.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_039),
     // GAMEID 40: earth.
     kNotBuilt,
     // GAMEID 41: shape.
