@@ -53,8 +53,9 @@ const CoinLook kCoins[5] = {
 
 // ---- Props ---------------------------------------------------------------------------------
 
-// A coin of kind 1 to 5 centred on (cx, cy), scaled by s (1: its board size).
-void Coin(cairo_t* cr, int kind, double cx, double cy, double s) {
+// A coin of kind 1 to 5 centred on (cx, cy), scaled by s (1: its board size); the small album
+// icon leaves out the value, which would be too small to read there.
+void Coin(cairo_t* cr, int kind, double cx, double cy, double s, bool labelled = true) {
   const CoinLook& look = kCoins[kind - 1];
   const double r = look.radius * s;
   CirclePath(cr, cx, cy, r);
@@ -67,6 +68,7 @@ void Coin(cairo_t* cr, int kind, double cx, double cy, double s) {
     CirclePath(cr, cx, cy - r * 0.55, r * 0.2);
     FillAndOutline(cr, kFelt, 1.0 * s);
   }
+  if (!labelled) return;
   const double textY = look.holed ? cy + r * 0.05 : cy - r * 0.5;
   Text(cr, look.label, cx - r, textY, 2 * r, r, (look.label[2] ? 10.0 : 12.0) * s, Mix(look.metal, palette::kInk, 0.7));
 }
@@ -148,9 +150,9 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 
 void CoinCountIcon(cairo_t* cr) {
   Tray(cr, 4, 6, 56, 30);
-  Coin(cr, 5, 18, 21, 0.75);
-  Coin(cr, 2, 34, 21, 0.75);
-  Coin(cr, 3, 49, 21, 0.75);
+  Coin(cr, 5, 18, 21, 0.75, false);
+  Coin(cr, 2, 34, 21, 0.75, false);
+  Coin(cr, 3, 49, 21, 0.75, false);
   AnswerKey(cr, 4, 40, 27, 20);
   AnswerKey(cr, 33, 40, 27, 20);
 }
