@@ -107,6 +107,7 @@ TEST_F(Supply, GeneratesInTheGamesOrderAtEveryLevel) {
       ASSERT_EQ(d.level, level);
       ASSERT_DOUBLE_EQ(*MINIGAME_034_GetGameTime(P(), nullptr), kRoundSeconds);
       ASSERT_EQ(d.islandX, island);
+      ASSERT_LE(d.islandX + kSupplyIslandWidth, kMinigameBoardWidth) << "the island lies on the board";
       ASSERT_EQ(d.bombRound, bomb ? 1 : 0);
       ASSERT_EQ(d.loadState, bomb ? SUPPLY_LOAD_BOMB : SUPPLY_LOAD_PARCEL);
       ASSERT_EQ(d.plane.currentX, x);
@@ -116,7 +117,9 @@ TEST_F(Supply, GeneratesInTheGamesOrderAtEveryLevel) {
       ASSERT_EQ(d.dropState, SUPPLY_DROP_NONE);
       bombs += d.bombRound;
     }
-    if (level < 4) EXPECT_EQ(bombs, 0) << "level " << level;
+    if (level < 4) {
+      EXPECT_EQ(bombs, 0) << "level " << level;
+    }
   }
 }
 

@@ -131,7 +131,9 @@ TEST_F(Ladder, GeneratesInTheGamesOrderAtEveryLevel) {
         ASSERT_EQ(d.rungs[i].gap, r.data.rungs[i].gap) << "seed " << seed << " rung " << i;
         ASSERT_GE(d.rungs[i].y, 73);
         ASSERT_LE(d.rungs[i].y, 160);
-        if (i > 0) ASSERT_LT(d.rungs[i].y, d.rungs[i - 1].y) << "lowest first";
+        if (i > 0) {
+          ASSERT_LT(d.rungs[i].y, d.rungs[i - 1].y) << "lowest first";
+        }
         for (int e = 0; e < i; ++e) {
           ASSERT_GE(std::abs(d.rungs[e].y - d.rungs[i].y), d.rungs[e].gap == d.rungs[i].gap ? 12 : 8);
         }

@@ -126,7 +126,9 @@ TEST_P(BoxingPunches, LandOnlyWithTheGuardDownToItsOpening) {
   EXPECT_EQ(Instance()->state, k.lands ? BOXING_STATE_LANDED : BOXING_STATE_BLOCKED);
   EXPECT_EQ(TakeSounds(), std::vector<int>{k.lands ? kSoundLanded : kSoundBlocked});
   EXPECT_GT(MINIGAME_KEYMANAGER_Get()->stamps[0], 0.0);
-  if (!k.lands) EXPECT_EQ(GuardY(), kBoxingGuardRestY) << "the blocked punch knocks the guard back up";
+  if (!k.lands) {
+    EXPECT_EQ(GuardY(), kBoxingGuardRestY) << "the blocked punch knocks the guard back up";
+  }
 }
 INSTANTIATE_TEST_SUITE_P(Guards, BoxingPunches,
                          ::testing::Values(PunchCase{"AtItsOpening", 83.0, true}, PunchCase{"AtTheBottom", 99.9, true},

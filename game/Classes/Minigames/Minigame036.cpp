@@ -23,6 +23,11 @@ MINIGAME_036* minigame_036_pointer[kMinigamePlayers] = {nullptr, nullptr};
 constexpr double kGameTimePerLevel = 0.5;
 constexpr double kGameTimeBase = 1.5;
 constexpr int kTapKey = 0;
+enum BalloonPlace {
+  BALLOON_PLACE_PUMP = 0,
+  BALLOON_PLACE_VALVE = 1,
+};
+constexpr int kPlaceCount = 2;
 
 // Air: a pump stroke adds kPumpAir / ((level + 1) x 2) percent; the balloon leaks kLeakRate
 // percent a second when it is loose and twice that on the valve.
@@ -246,12 +251,12 @@ void MINIGAME_036_Touch(MINIGAME_PLAYERINFO* player, void*) {
   if (!MINIGAME_COMMON_TouchOnBoard(player)) return;
   MINIGAME_KEYMANAGER_Update(player->index, kTapKey);
   const VemoRect places[] = {kBalloonPump, kBalloonValve};
-  const int place = MINIGAME_COMMON_TouchButton(player, 2, places);
+  const int place = MINIGAME_COMMON_TouchButton(player, kPlaceCount, places);
   const double now = PlayTime();
-  if (place == 1) {
+  if (place == BALLOON_PLACE_VALVE) {
     data->valveStart = now;
     data->valve = BALLOON_VALVE_GOOD;
-  } else if (place == 0) {
+  } else if (place == BALLOON_PLACE_PUMP) {
     Pump(player, instance, data, now);
   }
 }
