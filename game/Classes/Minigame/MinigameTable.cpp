@@ -46,12 +46,19 @@
 // 31: bubble wrap
 // 32: trash can
 // 33: sign
+#include "Minigames/Minigame033.h"
 // 34: supply
+#include "Minigames/Minigame034.h"
 // 35: ladder
+#include "Minigames/Minigame035.h"
 // 36: balloon
+#include "Minigames/Minigame036.h"
 // 37: coin count
+#include "Minigames/Minigame037.h"
 // 38: boxing
+#include "Minigames/Minigame038.h"
 // 39: roof
+#include "Minigames/Minigame039.h"
 // 40: earth
 // 41: shape
 // 42: swordman
@@ -154,19 +161,19 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 32: trash can.
     kNotBuilt,
     // GAMEID 33: sign.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_033),
     // GAMEID 34: supply.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_034),
     // GAMEID 35: ladder.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_035),
     // GAMEID 36: balloon.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_036),
     // GAMEID 37: coin count.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_037),
     // GAMEID 38: boxing.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_038),
     // GAMEID 39: roof.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_039),
     // GAMEID 40: earth.
     kNotBuilt,
     // GAMEID 41: shape.
