@@ -56,6 +56,7 @@
 #include "Minigames/Minigame045.h"
 // 46: submarine
 // 47: flag
+#include "Minigames/Minigame047.h"
 // 48: fork
 // 49: scissor
 // 50: same card
@@ -177,7 +178,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 46: submarine.
     kNotBuilt,
     // GAMEID 47: flag.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_047),
     // GAMEID 48: fork.
     kNotBuilt,
     // GAMEID 49: scissor.
