@@ -58,6 +58,7 @@
 // 47: flag
 #include "Minigames/Minigame047.h"
 // 48: fork
+#include "Minigames/Minigame048.h"
 // 49: scissor
 // 50: same card
 #include "Minigames/Minigame050.h"
@@ -180,7 +181,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 47: flag.
     MINIGAME_ROW(MINIGAME_047),
     // GAMEID 48: fork.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_048),
     // GAMEID 49: scissor.
     kNotBuilt,
     // GAMEID 50: same card.
