@@ -60,6 +60,7 @@
 // 48: fork
 #include "Minigames/Minigame048.h"
 // 49: scissor
+#include "Minigames/Minigame049.h"
 // 50: same card
 #include "Minigames/Minigame050.h"
 // 51: robot factory
@@ -183,7 +184,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 48: fork.
     MINIGAME_ROW(MINIGAME_048),
     // GAMEID 49: scissor.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_049),
     // GAMEID 50: same card.
     MINIGAME_ROW(MINIGAME_050),
     // GAMEID 51: robot factory.

@@ -158,7 +158,8 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   cairo_rectangle(cr, 0, kTableTop + 32, w, 2);
   cairo_fill(cr);
   Gradient(cr, 0, kTableTop + 34, w, h - kTableTop - 34, kCloth, Mix(kCloth, palette::kInk, 0.35));
-  OutlinedText(cr, "TAP TO STAB!", 0, 232, w, 30, 17, palette::kYellow, 1.5);
+  // Right of the round's bomb timer, which sits in the lower left corner.
+  OutlinedText(cr, "TAP TO STAB!", 66, 236, w - 72, 30, 17, palette::kYellow, 1.5);
 }
 
 void DrawBombStrip(cairo_t* cr, int, int) {
