@@ -64,6 +64,7 @@
 // 50: same card
 #include "Minigames/Minigame050.h"
 // 51: robot factory
+#include "Minigames/Minigame051.h"
 // 52: jigsaw
 // 53: rabbit
 // 54: flyman
@@ -188,7 +189,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 50: same card.
     MINIGAME_ROW(MINIGAME_050),
     // GAMEID 51: robot factory.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_051),
     // GAMEID 52: jigsaw.
     kNotBuilt,
     // GAMEID 53: rabbit.
