@@ -66,6 +66,7 @@
 // 51: robot factory
 #include "Minigames/Minigame051.h"
 // 52: jigsaw
+#include "Minigames/Minigame052.h"
 // 53: rabbit
 // 54: flyman
 
@@ -191,7 +192,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 51: robot factory.
     MINIGAME_ROW(MINIGAME_051),
     // GAMEID 52: jigsaw.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_052),
     // GAMEID 53: rabbit.
     kNotBuilt,
     // GAMEID 54: flyman.
