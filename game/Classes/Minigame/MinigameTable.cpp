@@ -68,6 +68,7 @@
 // 52: jigsaw
 #include "Minigames/Minigame052.h"
 // 53: rabbit
+#include "Minigames/Minigame053.h"
 // 54: flyman
 
 // One row from a minigame's prefix: the twelve slots in their order, written once here, so no
@@ -194,7 +195,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 52: jigsaw.
     MINIGAME_ROW(MINIGAME_052),
     // GAMEID 53: rabbit.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_053),
     // GAMEID 54: flyman.
     kNotBuilt,
 };
