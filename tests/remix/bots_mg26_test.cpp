@@ -77,7 +77,7 @@ TEST_P(GameBots, EachBotWinsAndLosesItsRound) {
 
 std::vector<BotCase> Cases() {
   std::vector<BotCase> cases;
-  for (int gameId : {47, 48, 49, 51, 52, 53}) {
+  for (int gameId : {47, 48, 49, 51, 52, 53, 54}) {
     for (int level : {1, 5}) {
       for (int players : {1, 2}) cases.push_back({gameId, level, players});
     }

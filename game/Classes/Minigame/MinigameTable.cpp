@@ -70,6 +70,7 @@
 // 53: rabbit
 #include "Minigames/Minigame053.h"
 // 54: flyman
+#include "Minigames/Minigame054.h"
 
 // One row from a minigame's prefix: the twelve slots in their order, written once here, so no
 // row can put a function in another's slot.
@@ -197,7 +198,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 53: rabbit.
     MINIGAME_ROW(MINIGAME_053),
     // GAMEID 54: flyman.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_054),
 };
 
 namespace {

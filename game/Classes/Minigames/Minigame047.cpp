@@ -31,11 +31,11 @@ constexpr int kAnswerKey = 0;
 
 // The answer window per level: 0.95 - 0.1 x level seconds.
 constexpr MINIGAME_047_LEVEL kLevels[] = {
-    {0.85},  // level 1
-    {0.75},  // level 2
-    {0.65},  // level 3
-    {0.55},  // level 4
-    {0.45},  // level 5
+    {0.95 - 0.1 * 1},  // level 1: 0.85 s
+    {0.95 - 0.1 * 2},  // level 2
+    {0.95 - 0.1 * 3},  // level 3
+    {0.95 - 0.1 * 4},  // level 4
+    {0.95 - 0.1 * 5},  // level 5: 0.45 s
 };
 constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 

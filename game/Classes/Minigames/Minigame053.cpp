@@ -34,11 +34,11 @@ constexpr int kCarBoxHeight = 22;
 // Cars drive 10 x level + 50 points a second, gaps stretched by (5 - level) / 10 + 1, the limit
 // level x 0.4 + 4.0 s.
 constexpr MINIGAME_053_LEVEL kLevels[] = {
-    {60.0, 1.4, 4.4},   // level 1
-    {70.0, 1.3, 4.8},   // level 2
-    {80.0, 1.2, 5.2},   // level 3
-    {90.0, 1.1, 5.6},   // level 4
-    {100.0, 1.0, 6.0},  // level 5
+    {60.0, (5 - 1) / 10.0 + 1.0, 4.4},   // level 1
+    {70.0, (5 - 2) / 10.0 + 1.0, 4.8},   // level 2
+    {80.0, (5 - 3) / 10.0 + 1.0, 5.2},   // level 3
+    {90.0, (5 - 4) / 10.0 + 1.0, 5.6},   // level 4
+    {100.0, (5 - 5) / 10.0 + 1.0, 6.0},  // level 5
 };
 constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 
