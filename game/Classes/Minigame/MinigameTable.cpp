@@ -68,14 +68,21 @@
 #include "Minigames/Minigame045.h"
 // 46: submarine
 // 47: flag
+#include "Minigames/Minigame047.h"
 // 48: fork
+#include "Minigames/Minigame048.h"
 // 49: scissor
+#include "Minigames/Minigame049.h"
 // 50: same card
 #include "Minigames/Minigame050.h"
 // 51: robot factory
+#include "Minigames/Minigame051.h"
 // 52: jigsaw
+#include "Minigames/Minigame052.h"
 // 53: rabbit
+#include "Minigames/Minigame053.h"
 // 54: flyman
+#include "Minigames/Minigame054.h"
 
 // One row from a minigame's prefix: the twelve slots in their order, written once here, so no
 // row can put a function in another's slot.
@@ -189,21 +196,21 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 46: submarine.
     kNotBuilt,
     // GAMEID 47: flag.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_047),
     // GAMEID 48: fork.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_048),
     // GAMEID 49: scissor.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_049),
     // GAMEID 50: same card.
     MINIGAME_ROW(MINIGAME_050),
     // GAMEID 51: robot factory.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_051),
     // GAMEID 52: jigsaw.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_052),
     // GAMEID 53: rabbit.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_053),
     // GAMEID 54: flyman.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_054),
 };
 
 namespace {
