@@ -14,6 +14,7 @@
 // 4: calc
 // 5: archer
 // 6: runaway knight
+#include "Minigames/Minigame006.h"
 // 7: racing
 // 8: jump
 // 9: guard
@@ -95,7 +96,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 5: archer.
     kNotBuilt,
     // GAMEID 6: runaway knight.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_006),
     // GAMEID 7: racing.
     kNotBuilt,
     // GAMEID 8: jump.
