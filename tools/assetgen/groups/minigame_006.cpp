@@ -50,7 +50,7 @@ const Rgba kDusk{0.38, 0.30, 0.56, 1.0};
 
 // ---- Props ----------------------------------------------------------------------------------
 
-// The knight facing right, feet centred on (x, y), about 40 * s tall. `pose` 0 to 2 the
+// The knight facing right, feet centred on (x, y), about 48 * s tall. `pose` 0 to 2 the
 // running strides, 3 the tucked jump.
 void Knight(cairo_t* cr, double x, double y, double s, int pose) {
   cairo_save(cr);
@@ -205,14 +205,14 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 void DrawRoadStrip(cairo_t* cr, int w, int h, int phase) { Road(cr, 0, w, h, phase); }
 
 // Frames 0 to 2 run on the ground; frames 3 to 8 rise and fall through the jump, the feet up
-// to 40 points above the road.
+// to 30 points above the road.
 void DrawKnightSheet(cairo_t* cr, int, int h) {
-  const double lift[kKnightFrames] = {0, 0, 0, 28, 36, 40, 36, 28, 16};
+  const double lift[kKnightFrames] = {0, 0, 0, 20, 27, 30, 27, 20, 10};
   for (int f = 0; f < kKnightFrames; ++f) {
     cairo_save(cr);
     cairo_rectangle(cr, f * kKnightW, 0, kKnightW, h);
     cairo_clip(cr);
-    Knight(cr, f * kKnightW + 23.0, h - 2.0 - lift[f], 0.95, f);
+    Knight(cr, f * kKnightW + 23.0, h - 2.0 - lift[f], 1.0, f);
     cairo_restore(cr);
   }
 }
@@ -262,7 +262,7 @@ void RunawayHelp(cairo_t* cr) {
 void AddRunaway(Catalogue& c) {
   c.Picture("mg_007_runaway_bg.png", kBoardW, kBoardH, DrawBackground);
   c.Picture("mg_007_runaway_fail.png", kFailW, kFailH, DrawFail);
-  c.Picture("mg_007_runaway_ghost.png", kGhostW, kGhostH, [](cairo_t* cr, int, int) { Ghost(cr, 0, 0, 1.0); });
+  c.Picture("mg_007_runaway_ghost.png", kGhostW, kGhostH, [](cairo_t* cr, int, int) { Ghost(cr, 6, 12, 0.8); });
   c.Picture("mg_007_runaway_knight.png", kKnightW * kKnightFrames, kKnightH, DrawKnightSheet);
   c.Picture("mg_007_runaway_road_1.png", kBoardW, kRoadStripH,
             [](cairo_t* cr, int w, int h) { DrawRoadStrip(cr, w, h, 0); });
