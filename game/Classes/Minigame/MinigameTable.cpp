@@ -16,6 +16,7 @@
 // 6: runaway knight
 #include "Minigames/Minigame006.h"
 // 7: racing
+#include "Minigames/Minigame007.h"
 // 8: jump
 // 9: guard
 // 10: wolf
@@ -98,7 +99,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 6: runaway knight.
     MINIGAME_ROW(MINIGAME_006),
     // GAMEID 7: racing.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_007),
     // GAMEID 8: jump.
     kNotBuilt,
     // GAMEID 9: guard.
