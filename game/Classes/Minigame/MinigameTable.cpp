@@ -18,6 +18,7 @@
 // 7: racing
 #include "Minigames/Minigame007.h"
 // 8: jump
+#include "Minigames/Minigame008.h"
 // 9: guard
 // 10: wolf
 // 11: jump rope
@@ -101,7 +102,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 7: racing.
     MINIGAME_ROW(MINIGAME_007),
     // GAMEID 8: jump.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_008),
     // GAMEID 9: guard.
     kNotBuilt,
     // GAMEID 10: wolf.

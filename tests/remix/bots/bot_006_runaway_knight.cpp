@@ -10,8 +10,9 @@ namespace {
 // The obstacle's x at which its box meets the knight's, and where it has gone past him.
 constexpr double kMeetsAt = kRunawayKnightX + kRunawayKnightBoxLeft + kRunawayKnightBoxWidth - kRunawayObstacleBoxLeft;
 constexpr double kPastAt = kRunawayKnightX + kRunawayKnightBoxLeft - kRunawayObstacleBoxLeft - kRunawayObstacleBoxWidth;
-// The jump is tapped this far ahead: the tap's own frame still tests the knight on the ground.
-constexpr double kLeadPoints = 7.0;
+// The jump is tapped this far ahead: the tap's own frame still tests the knight on the ground,
+// and in two-player rounds the other player's tap may come first.
+constexpr double kLeadPoints = 12.0;
 
 bool JumpEachObstacle(const BotTurn& turn) {
   const auto* road = turn.GameData<MINIGAME_006_GAMEDATA>();
