@@ -20,6 +20,7 @@
 // 8: jump
 #include "Minigames/Minigame008.h"
 // 9: guard
+#include "Minigames/Minigame009.h"
 // 10: wolf
 // 11: jump rope
 // 12: catch stick
@@ -104,7 +105,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 8: jump.
     MINIGAME_ROW(MINIGAME_008),
     // GAMEID 9: guard.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_009),
     // GAMEID 10: wolf.
     kNotBuilt,
     // GAMEID 11: jump rope.
