@@ -22,6 +22,7 @@
 // 9: guard
 #include "Minigames/Minigame009.h"
 // 10: wolf
+#include "Minigames/Minigame010.h"
 // 11: jump rope
 // 12: catch stick
 // 13: big foot
@@ -107,7 +108,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 9: guard.
     MINIGAME_ROW(MINIGAME_009),
     // GAMEID 10: wolf.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_010),
     // GAMEID 11: jump rope.
     kNotBuilt,
     // GAMEID 12: catch stick.
