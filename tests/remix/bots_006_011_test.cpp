@@ -68,7 +68,7 @@ TEST_P(MinigameBots, WinOrLoseAtLevelsOneAndFive) {
 
 std::vector<BotCase> Cases() {
   std::vector<BotCase> cases;
-  for (const int gameId : {6, 7, 8, 9, 10}) {
+  for (const int gameId : {6, 7, 8, 9, 10, 11}) {
     for (const int mode : {kMinigamePlayModeOnePlayer, kMinigamePlayModeTwoPlayers}) {
       for (const bool win : {true, false}) cases.push_back({gameId, mode, win});
     }

@@ -24,6 +24,7 @@
 // 10: wolf
 #include "Minigames/Minigame010.h"
 // 11: jump rope
+#include "Minigames/Minigame011.h"
 // 12: catch stick
 // 13: big foot
 // 14: coin
@@ -110,7 +111,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 10: wolf.
     MINIGAME_ROW(MINIGAME_010),
     // GAMEID 11: jump rope.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_011),
     // GAMEID 12: catch stick.
     kNotBuilt,
     // GAMEID 13: big foot.
