@@ -72,7 +72,9 @@ void Knight(cairo_t* cr, double x, double y, double s, int pose) {
   cairo_rectangle(cr, -8, -17, 16, 3);
   SetColor(cr, palette::kBrown);
   cairo_fill(cr);
-  help::Stroke(cr, {{4.0, -24.0}, {11.0, tucked ? -30.0 : -18.0 - swing * 0.5}}, 4.0, kArmour);
+  // In the air the arm swings down from the rise to the fall, so no two jump frames are alike.
+  const double hand = tucked ? -34.0 + (pose - 3) * 3.0 : -18.0 - swing * 0.5;
+  help::Stroke(cr, {{4.0, -24.0}, {11.0, hand}}, 4.0, kArmour);
   // Helmet with its visor slit and plume.
   CirclePath(cr, 0, -34, 8);
   FillAndOutline(cr, kArmour);

@@ -39,8 +39,9 @@ const Rgba kShirt = palette::kBlue;
 
 // ---- Props ----------------------------------------------------------------------------------
 
-// The kid, feet centred on (x, y), about 50 * s tall; tucked legs in the air.
-void Kid(cairo_t* cr, double x, double y, double s, bool tucked, int step) {
+// The kid, feet centred on (x, y), about 50 * s tall; tucked legs in the air. `arm` is how far
+// the hands are raised above the shoulders' level.
+void Kid(cairo_t* cr, double x, double y, double s, bool tucked, int step, double arm_raise = 0.0) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, s, s);
@@ -54,7 +55,7 @@ void Kid(cairo_t* cr, double x, double y, double s, bool tucked, int step) {
   }
   RoundedRectPath(cr, -7, -36, 14, 18, 4);
   FillAndOutline(cr, kShirt);
-  const double arm = tucked ? -44 : -22;
+  const double arm = (tucked ? -44 : -22) - arm_raise;
   help::Stroke(cr, {{-6, -33}, {-12, arm}}, 4, help::kSkin);
   help::Stroke(cr, {{6, -33}, {12, arm}}, 4, help::kSkin);
   CirclePath(cr, 0, -43, 8);
@@ -151,15 +152,16 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 }
 
 // Frames 0 and 1 stand; frames 3 to 8 rise and fall through the jump, the feet up to 66 points
-// above the ground (the boar is 57 high). Frame 2 is never shown and stays empty.
+// above the ground (the boar is 57 high), the arms coming down as the kid falls. Frame 2, which
+// the game never shows, is the kid getting ready, arms half up.
 void DrawKidSheet(cairo_t* cr, int, int h) {
   const double lift[kKidFrames] = {0, 0, 0, 36, 56, 66, 66, 56, 36};
+  const double arms[kKidFrames] = {0, 0, 10, 6, 4, 2, 0, -2, -4};
   for (int f = 0; f < kKidFrames; ++f) {
-    if (f == 2) continue;
     cairo_save(cr);
     cairo_rectangle(cr, f * kKidW, 0, kKidW, h);
     cairo_clip(cr);
-    Kid(cr, f * kKidW + 25.0, h - 1.5 - lift[f], 1.0, f >= 3, f % 2);
+    Kid(cr, f * kKidW + 25.0, h - 1.5 - lift[f], 1.0, f >= 3, f % 2, arms[f]);
     cairo_restore(cr);
   }
 }
