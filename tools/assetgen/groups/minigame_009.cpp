@@ -209,9 +209,9 @@ void DrawFail(cairo_t* cr, int w, int h) {
 
 void GuardIcon(cairo_t* cr) {
   Courtyard(cr, 64, 64);
-  Guard(cr, 30, 36, 0.75, 0.0, false);
-  Arrow(cr, 52, 36, 0.7, M_PI, false);
-  Archer(cr, 56, 14, 0.6, M_PI * 0.75);
+  Guard(cr, 22, 32, 0.8, 0.0, false);
+  Arrow(cr, 40, 32, 0.7, M_PI, true);
+  Archer(cr, 54, 32, 0.6, M_PI);
 }
 
 void GuardHelp(cairo_t* cr) {

@@ -170,10 +170,15 @@ void WolfIcon(cairo_t* cr) {
   Meadow(cr, 64, 64);
   Sheep(cr, 18, 44, 0.55, 0);
   Wolf(cr, 40, 24, 0.62, 1);
-  cairo_new_path(cr);  // the sights on the wolf
+  cairo_new_path(cr);  // the sights on the wolf: a ring with four ticks
   cairo_arc(cr, 44, 22, 12, 0, 2 * M_PI);
-  cairo_set_line_width(cr, 2.5);
-  SetColor(cr, palette::kRed);
+  for (int k = 0; k < 4; ++k) {
+    const double a = k * M_PI / 2;
+    cairo_move_to(cr, 44 + 8 * std::cos(a), 22 + 8 * std::sin(a));
+    cairo_line_to(cr, 44 + 16 * std::cos(a), 22 + 16 * std::sin(a));
+  }
+  cairo_set_line_width(cr, 2.0);
+  SetColor(cr, palette::kInk);
   cairo_stroke(cr);
 }
 
