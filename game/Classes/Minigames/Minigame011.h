@@ -43,8 +43,10 @@ constexpr int kJumpRopeGameDataBytes = 64;
 static_assert(sizeof(MINIGAME_011_GAMEDATA) == kJumpRopeGameDataBytes, "game data layout");
 static_assert(offsetof(MINIGAME_011_GAMEDATA, state) == 8, "game data layout");
 static_assert(offsetof(MINIGAME_011_GAMEDATA, frame) == 16, "game data layout");
+static_assert(offsetof(MINIGAME_011_GAMEDATA, stateTime) == 24, "game data layout");
 static_assert(offsetof(MINIGAME_011_GAMEDATA, animationRate) == 32, "game data layout");
 static_assert(offsetof(MINIGAME_011_GAMEDATA, ropeValue) == 40, "game data layout");
+static_assert(offsetof(MINIGAME_011_GAMEDATA, ropeStart) == 48, "game data layout");
 static_assert(offsetof(MINIGAME_011_GAMEDATA, ropeSpeed) == 56, "game data layout");
 
 struct MINIGAME_011 {
