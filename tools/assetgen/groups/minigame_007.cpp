@@ -185,10 +185,10 @@ void RacingHelp(cairo_t* cr) {
   cairo_rectangle(cr, 0, 70, w, h - 70);
   SetColor(cr, palette::kDarkGrey);
   cairo_fill(cr);
-  SteerButton(cr, 12, 76, 80, 28, -1);
-  SteerButton(cr, w - 92, 76, 80, 28, 1);
-  help::TapRings(cr, w - 48, 88, 8);
-  help::Pointer(cr, w - 48, 88, -0.35, 0.55);
+  SteerButton(cr, 12, 76, 64, 28, -1);
+  SteerButton(cr, 86, 76, 64, 28, 1);
+  help::TapRings(cr, 146, 90, 8);  // on the button's right edge, the hand beside it
+  help::Pointer(cr, 146, 90, -1.2, 0.6);
 }
 
 void AddRacing(Catalogue& c) {

@@ -224,8 +224,8 @@ void GuardHelp(cairo_t* cr) {
   Guard(cr, 90, 40, 0.9, 0.0, false);
   TurnButton(cr, 14, 66, 36, -1);
   TurnButton(cr, 60, 66, 36, 1);
-  help::TapRings(cr, 80, 82, 7);
-  help::Pointer(cr, 80, 82, -0.35, 0.5);
+  help::TapRings(cr, 92, 84, 7);  // on the button's right edge, the hand beside it
+  help::Pointer(cr, 92, 84, -1.2, 0.55);
 }
 
 void AddGuard(Catalogue& c) {
