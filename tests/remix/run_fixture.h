@@ -31,6 +31,7 @@
 #include "Trumbelox/TrumbeloxPopup.h"
 #include "Vemo/VemoTime.h"
 #include "bots/bot.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ZrLib/ZrCommon/ZrRandom.h"
 #include "engine/file_utils.h"
 
@@ -205,6 +206,7 @@ class RunBench : public ::testing::Test {
 
   // The save file as the game reads it.
   std::vector<std::uint8_t> SaveBytes() const {
+    ZrCCFileManager::FinishSaves();
     std::ifstream in(dir_ + "/" + kTrumbeloxSaveFileName, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return bytes;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxSound.h"
@@ -211,12 +212,11 @@ bool TRUMBELOX_DATABASE_Save() {
   std::uint8_t buffer[kTrumbeloxSaveRecordBytes];
   TRUMBELOX_DATABASE_Encode(Record(), buffer);
   TRUMBELOX_DATABASE_Scramble(buffer, kTrumbeloxSaveRecordBytes);
-  if (!VemoFile_SaveFileAtDirectory(kTrumbeloxSaveFileName, buffer, kTrumbeloxSaveRecordBytes)) {
-    ZrCCLog::Log("TRUMBELOX_DATABASE: %s was not saved; the game goes on with the record in memory",
-                 kTrumbeloxSaveFileName);
-    return false;
-  }
-  return true;
+  // Written off the frame: a settings toggle must not wait for the disk.
+  static const std::string kNotSaved =
+      std::string("TRUMBELOX_DATABASE: ") + kTrumbeloxSaveFileName + " was not saved; the game goes on with the record in memory";
+  return VemoFile_SaveFileAtDirectoryInBackground(kTrumbeloxSaveFileName, buffer, kTrumbeloxSaveRecordBytes,
+                                                  kNotSaved.c_str());
 }
 
 int TRUMBELOX_DATABASE_Load(std::uint8_t buffer[kTrumbeloxSaveRecordBytes], unsigned* fileSize) {

@@ -36,6 +36,14 @@ bool VemoFile_SaveFileAtDirectory(const char* name, const void* data, int size) 
   return ZrCCFileManager::Save(DirectoryPath(name).CString(), data, static_cast<unsigned>(size));
 }
 
+bool VemoFile_SaveFileAtDirectoryInBackground(const char* name, const void* data, int size, const char* failureNote) {
+  if (!UsableName(name) || size < 0) {
+    ZrCCLog::Log("VemoFile: nothing to save (%s, %d bytes)", name != nullptr ? name : "", size);
+    return false;
+  }
+  return ZrCCFileManager::SaveInBackground(DirectoryPath(name).CString(), data, static_cast<unsigned>(size), failureNote);
+}
+
 bool VemoFile_DeleteFileAtDirectory(const char* name) {
   return UsableName(name) && ZrCCFileManager::Remove(DirectoryPath(name).CString());
 }
@@ -54,6 +62,7 @@ ZrCCFileRead VemoFile_ReadFileAtDirectory(const char* name, void* buffer, unsign
   if (loaded != nullptr) *loaded = 0;
   if (fileSize != nullptr) *fileSize = 0;
   if (!UsableName(name) || (buffer == nullptr && capacity > 0)) return ZrCCFileRead::kMissing;
+  ZrCCFileManager::FinishSaves();  // a save still on its way is what this read must see
   std::vector<std::uint8_t> bytes;
   const unsigned limit = capacity < UINT_MAX ? capacity + 1 : capacity;  // one more tells "too long"
   const ZrCCFileRead outcome = ZrCCFileManager::ReadBounded(DirectoryPath(name).CString(), limit, &bytes);

@@ -10,6 +10,9 @@ bool VemoFile_IsFileExistAtDirectory(const char* name);
 // file holds the old bytes or the new ones. False (and logged) when it could not be written;
 // the old file is then untouched.
 bool VemoFile_SaveFileAtDirectory(const char* name, const void* data, int size);
+// The same save off the frame (ZrCCFileManager::SaveInBackground): true once handed over; a
+// failure is logged later with `failureNote`.
+bool VemoFile_SaveFileAtDirectoryInBackground(const char* name, const void* data, int size, const char* failureNote);
 // Deletes the file from the writable directory; true when it existed and was deleted.
 bool VemoFile_DeleteFileAtDirectory(const char* name);
 // Renames a file of the writable directory, replacing a file of the new name; true on success.

@@ -13,9 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <condition_variable>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ZrLib/ZrCC/Debug/ZrCCLog.h"
@@ -288,4 +291,92 @@ bool ZrCCFileManager::Save(const char* path, const void* data, unsigned size) {
   SweepLeftoversOnce(path);
   engine::FileUtils::shared()->notifyFileSaved(path);  // the web host persists it in the browser
   return true;
+}
+
+namespace {
+
+// The web build has no threads unless built for them: there, saves are written at once.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasSaveWriter = false;
+#else
+constexpr bool kHasSaveWriter = true;
+#endif
+
+// One thread that writes the saves the frame hands over, the latest bytes of each path first
+// come, first written.
+class SaveWriter {
+ public:
+  static SaveWriter& Shared() {
+    static SaveWriter* writer = new SaveWriter();  // lives as long as the process
+    return *writer;
+  }
+
+  void Hand(const std::string& path, std::vector<unsigned char> bytes, const char* note) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Pending& pending = pending_[path];
+    pending.bytes = std::move(bytes);
+    pending.note = note != nullptr ? note : "";
+    if (!started_) {
+      started_ = true;
+      std::thread([this] { Run(); }).detach();
+      std::atexit([] { SaveWriter::Shared().Finish(); });  // a last save still lands
+    }
+    work_.notify_one();
+  }
+
+  void Finish() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return pending_.empty() && !busy_; });
+  }
+
+ private:
+  struct Pending {
+    std::vector<unsigned char> bytes;
+    std::string note;
+  };
+
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      work_.wait(lock, [this] { return !pending_.empty(); });
+      const auto next = pending_.begin();
+      const std::string path = next->first;
+      const Pending job = std::move(next->second);
+      pending_.erase(next);
+      busy_ = true;
+      lock.unlock();
+      const bool saved = ZrCCFileManager::Save(path.c_str(), job.bytes.data(), static_cast<unsigned>(job.bytes.size()));
+      if (!saved && !job.note.empty()) ZrCCLog::Log("%s", job.note.c_str());
+      lock.lock();
+      busy_ = false;
+      if (pending_.empty()) idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable work_;
+  std::condition_variable idle_;
+  std::map<std::string, Pending> pending_;
+  bool busy_ = false;
+  bool started_ = false;
+};
+
+}  // namespace
+
+bool ZrCCFileManager::SaveInBackground(const char* path, const void* data, unsigned size, const char* failureNote) {
+  if (path == nullptr || path[0] == '\0' || (data == nullptr && size > 0)) {
+    ZrCCLog::Assert(false, kClassName, kSaveFunction, "Nothing to save( %s )", path != nullptr ? path : "");
+    return false;
+  }
+  if (!kHasSaveWriter) {
+    if (!Save(path, data, size) && failureNote != nullptr) ZrCCLog::Log("%s", failureNote);
+    return true;
+  }
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  SaveWriter::Shared().Hand(path, std::vector<unsigned char>(bytes, bytes + size), failureNote);
+  return true;
+}
+
+void ZrCCFileManager::FinishSaves() {
+  if (kHasSaveWriter) SaveWriter::Shared().Finish();
 }

@@ -58,4 +58,15 @@ class ZrCCFileManager {
   static bool Save(const char* path, const void* data, unsigned size);
   // The temporary file Save writes through for path, unique to this process.
   static ZrString TemporaryPath(const char* path);
+
+  // Save, off the frame: the bytes are copied and handed to one writer thread, which saves
+  // them as Save does (a kill still never tears the file). For each path the latest bytes
+  // win; bytes handed over while an earlier save of the path is being written follow it. A
+  // failure is logged with `failureNote` (when given) beside Save's own lines. Where the build
+  // has no threads (the web page) it saves at once. Returns false only for bad arguments.
+  static bool SaveInBackground(const char* path, const void* data, unsigned size, const char* failureNote = nullptr);
+  // Waits until every save handed over has been written (or has failed). Leaving the game
+  // (the exit question's yes, a closed window, a signal, the end of a headless run) calls it,
+  // and so does anything that reads back a file it just saved.
+  static void FinishSaves();
 };
