@@ -19,11 +19,17 @@
 // 5: archer
 #include "Minigames/Minigame005.h"
 // 6: runaway knight
+#include "Minigames/Minigame006.h"
 // 7: racing
+#include "Minigames/Minigame007.h"
 // 8: jump
+#include "Minigames/Minigame008.h"
 // 9: guard
+#include "Minigames/Minigame009.h"
 // 10: wolf
+#include "Minigames/Minigame010.h"
 // 11: jump rope
+#include "Minigames/Minigame011.h"
 // 12: catch stick
 // 13: big foot
 // 14: coin
@@ -114,17 +120,17 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 5: archer.
     MINIGAME_ROW(MINIGAME_005),
     // GAMEID 6: runaway knight.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_006),
     // GAMEID 7: racing.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_007),
     // GAMEID 8: jump.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_008),
     // GAMEID 9: guard.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_009),
     // GAMEID 10: wolf.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_010),
     // GAMEID 11: jump rope.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_011),
     // GAMEID 12: catch stick.
     kNotBuilt,
     // GAMEID 13: big foot.
