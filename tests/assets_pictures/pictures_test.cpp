@@ -104,6 +104,16 @@ const PictureCase kPictures[] = {
     {"mg_001_birdshot_fire.png", 51, 36, 51, Look::kSprite},
     {"mg_001_birdshot_hint.png", 48, 48, 48, Look::kSprite},
     {"mg_001_birdshot_ufo.png", 4 * 36, 34, 36, Look::kSprite},
+    // Earth: meteorites 65 x 58, the spaceman's poses 68 x 88, the earth being hit over its
+    // middle from y 90.
+    {"mg_041_earth_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_041_earth_fail_1.png", 240, 116, 240, Look::kSprite},
+    {"mg_041_earth_fail_2.png", 240, 116, 240, Look::kSprite},
+    {"mg_041_earth_fail_3.png", 240, 116, 240, Look::kSprite},
+    {"mg_041_earth_fail_4.png", 240, 116, 240, Look::kSprite},
+    {"mg_041_earth_fail_5.png", 240, 116, 240, Look::kSprite},
+    {"mg_041_earth_man.png", 8 * 68, 88, 68, Look::kSprite},
+    {"mg_041_earth_meteorite.png", 4 * 65, 58, 65, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

@@ -48,6 +48,7 @@
 // 38: boxing
 // 39: roof
 // 40: earth
+#include "Minigames/Minigame040.h"
 // 41: shape
 // 42: swordman
 // 43: sandbag
@@ -163,7 +164,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 39: roof.
     kNotBuilt,
     // GAMEID 40: earth.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_040),
     // GAMEID 41: shape.
     kNotBuilt,
     // GAMEID 42: swordman.
