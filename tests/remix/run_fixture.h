@@ -27,6 +27,7 @@
 #include "Minigame/MinigameTimeManager.h"
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
+#include "Trumbelox/TrumbeloxPlayMenu.h"
 #include "Trumbelox/TrumbeloxPopup.h"
 #include "Vemo/VemoTime.h"
 #include "bots/bot.h"
@@ -93,6 +94,7 @@ class RunBench : public ::testing::Test {
     layer_ = new GameSceneLayer();
   }
   void TearDown() override {
+    TRUMBELOX_NONSTOPREMIX_PRACTICE_Clear();  // a test that practised one minigame
     layer_->release();
     VemoTime_CurrentLayer(nullptr);  // the game clock would still read the freed layer
     std::system(("rm -rf '" + dir_ + "'").c_str());
