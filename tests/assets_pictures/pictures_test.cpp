@@ -114,6 +114,11 @@ const PictureCase kPictures[] = {
     {"mg_041_earth_fail_5.png", 240, 116, 240, Look::kSprite},
     {"mg_041_earth_man.png", 8 * 68, 88, 68, Look::kSprite},
     {"mg_041_earth_meteorite.png", 4 * 65, 58, 65, Look::kSprite},
+    // Shape: a sheet of 51 x 51 cells, a row per shape; the marks cover a 105 x 70 button.
+    {"mg_042_shape_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_042_shape_fail.png", 105, 70, 105, Look::kFrame},
+    {"mg_042_shape_shape.png", 4 * 51, 10 * 51, 51, Look::kSprite},
+    {"mg_042_shape_success.png", 105, 70, 105, Look::kFrame},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

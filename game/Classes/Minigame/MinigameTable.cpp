@@ -50,6 +50,7 @@
 // 40: earth
 #include "Minigames/Minigame040.h"
 // 41: shape
+#include "Minigames/Minigame041.h"
 // 42: swordman
 // 43: sandbag
 // 44: census
@@ -166,7 +167,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 40: earth.
     MINIGAME_ROW(MINIGAME_040),
     // GAMEID 41: shape.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_041),
     // GAMEID 42: swordman.
     kNotBuilt,
     // GAMEID 43: sandbag.
