@@ -119,6 +119,11 @@ const PictureCase kPictures[] = {
     {"mg_042_shape_fail.png", 105, 70, 105, Look::kFrame},
     {"mg_042_shape_shape.png", 4 * 51, 10 * 51, 51, Look::kSprite},
     {"mg_042_shape_success.png", 105, 70, 105, Look::kFrame},
+    // Swordman: figures on the road at y 113, the swordsman's strip at (87, 105).
+    {"mg_043_swordman_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_043_swordman_enemy.png", 5 * 58, 43, 58, Look::kSprite},
+    {"mg_043_swordman_player.png", 5 * 66, 51, 66, Look::kSprite},
+    {"mg_043_swordman_princess.png", 5 * 24, 45, 24, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

@@ -52,6 +52,7 @@
 // 41: shape
 #include "Minigames/Minigame041.h"
 // 42: swordman
+#include "Minigames/Minigame042.h"
 // 43: sandbag
 // 44: census
 // 45: space war
@@ -169,7 +170,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 41: shape.
     MINIGAME_ROW(MINIGAME_041),
     // GAMEID 42: swordman.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_042),
     // GAMEID 43: sandbag.
     kNotBuilt,
     // GAMEID 44: census.
