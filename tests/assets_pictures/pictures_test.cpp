@@ -124,6 +124,14 @@ const PictureCase kPictures[] = {
     {"mg_043_swordman_enemy.png", 5 * 58, 43, 58, Look::kSprite},
     {"mg_043_swordman_player.png", 5 * 66, 51, 66, Look::kSprite},
     {"mg_043_swordman_princess.png", 5 * 24, 45, 24, Look::kSprite},
+    // Sandbag: things are 25 x 25 at their position; the boxer's strip at (117, 95).
+    {"mg_044_sandbag_apple.png", 25, 25, 25, Look::kSprite},
+    {"mg_044_sandbag_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_044_sandbag_hand.png", 2 * 40, 48, 40, Look::kSprite},
+    {"mg_044_sandbag_hit_apple.png", 25, 25, 25, Look::kSprite},
+    {"mg_044_sandbag_hit.png", 25, 25, 25, Look::kSprite},
+    {"mg_044_sandbag_morningstar.png", 25, 25, 25, Look::kSprite},
+    {"mg_044_sandbag_player.png", 5 * 123, 114, 123, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

@@ -54,6 +54,7 @@
 // 42: swordman
 #include "Minigames/Minigame042.h"
 // 43: sandbag
+#include "Minigames/Minigame043.h"
 // 44: census
 // 45: space war
 #include "Minigames/Minigame045.h"
@@ -172,7 +173,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 42: swordman.
     MINIGAME_ROW(MINIGAME_042),
     // GAMEID 43: sandbag.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_043),
     // GAMEID 44: census.
     kNotBuilt,
     // GAMEID 45: space war.
