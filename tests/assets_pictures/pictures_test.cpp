@@ -132,6 +132,16 @@ const PictureCase kPictures[] = {
     {"mg_044_sandbag_hit.png", 25, 25, 25, Look::kSprite},
     {"mg_044_sandbag_morningstar.png", 25, 25, 25, Look::kSprite},
     {"mg_044_sandbag_player.png", 5 * 123, 114, 123, Look::kSprite},
+    // Census: walkers 12 x 18 in lanes, digits 25 x 32, marks over a 72 x 54 button.
+    {"mg_045_census_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_045_census_fail.png", 68, 66, 68, Look::kFrame},
+    {"mg_045_census_man_01.png", 4 * 12, 18, 12, Look::kSprite},
+    {"mg_045_census_man_02.png", 4 * 12, 18, 12, Look::kSprite},
+    {"mg_045_census_man_03.png", 4 * 12, 18, 12, Look::kSprite},
+    {"mg_045_census_man_04.png", 4 * 12, 18, 12, Look::kSprite},
+    {"mg_045_census_man_05.png", 4 * 12, 18, 12, Look::kSprite},
+    {"mg_045_census_number.png", 10 * 25, 32, 25, Look::kSprite},
+    {"mg_045_census_success.png", 68, 66, 68, Look::kFrame},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

@@ -56,6 +56,7 @@
 // 43: sandbag
 #include "Minigames/Minigame043.h"
 // 44: census
+#include "Minigames/Minigame044.h"
 // 45: space war
 #include "Minigames/Minigame045.h"
 // 46: submarine
@@ -175,7 +176,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 43: sandbag.
     MINIGAME_ROW(MINIGAME_043),
     // GAMEID 44: census.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_044),
     // GAMEID 45: space war.
     MINIGAME_ROW(MINIGAME_045),
     // GAMEID 46: submarine.
