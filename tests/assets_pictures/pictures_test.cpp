@@ -148,6 +148,11 @@ const PictureCase kPictures[] = {
     {"mg_046_spacewar_enemy.png", 4 * 50, 46, 50, Look::kSprite},
     {"mg_046_spacewar_player.png", 3 * 28, 24, 28, Look::kSprite},
     {"mg_046_spacewar_enemy_beam.png", 9, 16, 9, Look::kSprite},
+    // Submarine: the submarine's 53 x 53 frames, a 28 x 28 mine, the blast around the hull.
+    {"mg_047_submarine_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_047_submarine_fail.png", 67, 60, 67, Look::kSprite},
+    {"mg_047_submarine_mine.png", 28, 28, 28, Look::kSprite},
+    {"mg_047_submarine_player.png", 3 * 53, 53, 53, Look::kSprite},
     // Same card: everything on the 60-point grid.
     {"mg_051_samecard_01.png", 60, 60, 60, Look::kSprite},
     {"mg_051_samecard_02.png", 60, 60, 60, Look::kSprite},

@@ -86,7 +86,7 @@ std::string CaseName(const ::testing::TestParamInfo<BotCase>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, BotRound, ::testing::ValuesIn(CasesOf({40, 41, 42, 43, 44})), CaseName);
+INSTANTIATE_TEST_SUITE_P(Games, BotRound, ::testing::ValuesIn(CasesOf({40, 41, 42, 43, 44, 46})), CaseName);
 
 }  // namespace
 }  // namespace remix_test

@@ -60,6 +60,7 @@
 // 45: space war
 #include "Minigames/Minigame045.h"
 // 46: submarine
+#include "Minigames/Minigame046.h"
 // 47: flag
 // 48: fork
 // 49: scissor
@@ -180,7 +181,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 45: space war.
     MINIGAME_ROW(MINIGAME_045),
     // GAMEID 46: submarine.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_046),
     // GAMEID 47: flag.
     kNotBuilt,
     // GAMEID 48: fork.
