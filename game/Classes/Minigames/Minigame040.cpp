@@ -296,7 +296,7 @@ void MINIGAME_040_Draw(MINIGAME_PLAYERINFO* player, void*) {
     const double x = MINIGAME_PHYSICS_OBJECT_GetCurrentX(&object.motion);
     const double y = MINIGAME_PHYSICS_OBJECT_GetCurrentY(&object.motion);
     if (object.kind == EARTH_KIND_MAN) {
-      const int pose = kManPose[(object.heading / kHeadingStep) % kManHeadings];
+      const int pose = kManPose[((object.heading / kHeadingStep) % kManHeadings + kManHeadings) % kManHeadings];
       MINIGAME_COMMON_DrawStripFrame(player, EARTH_IMAGE_MAN, x, y, pose, kEarthManWidth, kEarthManHeight);
     } else if (object.state == EARTH_OBJECT_FLYING) {
       MINIGAME_COMMON_DrawStripFrame(player, EARTH_IMAGE_METEORITE, x, y, 0, kEarthMeteoriteWidth,
