@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -136,11 +137,73 @@ void SweepLeftoversOnce(const std::string& path) {
 }  // namespace
 
 bool ZrCCFileManager::Exist(const char* path) {
-  if (path == nullptr) return false;
-  std::FILE* file = std::fopen(path, "r");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
+  struct stat st {};
+  return path != nullptr && ::lstat(path, &st) == 0;
+}
+
+ZrCCFileRead ZrCCFileManager::ReadBounded(const char* path, unsigned limit, std::vector<std::uint8_t>* data) {
+  data->clear();
+  if (path == nullptr) return ZrCCFileRead::kMissing;
+  // Non-blocking, so a FIFO in the file's place cannot hold the start up; the type is then
+  // checked on the open file itself.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    const int why = errno;
+    if (why == ENOENT) return Exist(path) ? ZrCCFileRead::kNotRegular : ZrCCFileRead::kMissing;  // a dangling link
+    if (why == ENXIO || why == ELOOP || why == EISDIR) return ZrCCFileRead::kNotRegular;
+    ZrCCLog::Log("%s: cannot read %s (%s)", kClassName, path, std::strerror(why));
+    return ZrCCFileRead::kUnreadable;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    ZrCCLog::Log("%s: %s is not a regular file; not read", kClassName, path);
+    return ZrCCFileRead::kNotRegular;
+  }
+  data->resize(limit);
+  std::size_t got = 0;
+  while (got < limit) {
+    const ssize_t n = ::read(fd, data->data() + got, limit - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int why = errno;
+      ::close(fd);
+      data->resize(got);
+      ZrCCLog::Log("%s: read error in %s after %zu bytes (%s)", kClassName, path, got, std::strerror(why));
+      return got > 0 ? ZrCCFileRead::kRead : ZrCCFileRead::kUnreadable;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  data->resize(got);
+  return ZrCCFileRead::kRead;
+}
+
+ZrString ZrCCFileManager::KeepAside(const char* path) {
+  constexpr int kKeptCopies = 5;
+  if (path == nullptr) return ZrString();
+  const std::string base = std::string(path) + ".bad";
+  const auto nameOf = [&](int copy) { return copy == 1 ? base : base + "." + std::to_string(copy); };
+  std::string target;
+  std::int64_t oldest = INT64_MAX;
+  for (int copy = 1; copy <= kKeptCopies; ++copy) {
+    struct stat st {};
+    if (::lstat(nameOf(copy).c_str(), &st) != 0) {
+      target = nameOf(copy);
+      break;
+    }
+    const std::int64_t modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    if (modified < oldest) {
+      oldest = modified;
+      target = nameOf(copy);
+    }
+  }
+  if (std::rename(path, target.c_str()) != 0) {
+    ZrCCLog::Log("%s: cannot set %s aside as %s (%s)", kClassName, path, target.c_str(), std::strerror(errno));
+    return ZrString();
+  }
+  return ZrString(target.c_str());
 }
 
 bool ZrCCFileManager::Remove(const char* path) {
