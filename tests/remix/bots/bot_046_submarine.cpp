@@ -1,4 +1,4 @@
-// Submarine's bot: a pilot that plays the next second ahead, frame by frame, and taps when
+// Submarine's bot: a pilot that plays the next three seconds ahead, frame by frame, and taps when
 // rising now keeps the hull clear of the mines and the floor longer than sinking on. The loser
 // is no bot at all: left alone, the submarine sinks to the floor.
 #include <algorithm>
@@ -15,8 +15,8 @@ namespace remix_test {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kHorizon = 60;      // frames the pilot looks ahead
-constexpr double kRoom = 2.0;     // points kept clear around the hull: boxes are truncated
+constexpr int kHorizon = 180;     // frames the pilot looks ahead
+constexpr int kRoom = 1;          // points kept clear around the hull, for the clock's rounding
 constexpr int kRiseFrames = 5;    // a rise covers its 30 points within this many frames
 constexpr double kColumnLeft = kSubmarineStartX;
 constexpr double kColumnRight = kSubmarineStartX + kSubmarineHullWidth;
@@ -31,16 +31,17 @@ class Pilot {
  public:
   explicit Pilot(std::vector<Mine> mines) : mines_(std::move(mines)) {}
 
-  // Whether a hull at y meets a mine `frame` frames from now.
+  // Whether a hull at y meets a mine `frame` frames from now, boxes truncated to whole points
+  // as the game makes them.
   bool Hit(double y, int frame) const {
-    const double top = y + kSubmarineHullY - kRoom;
-    const double bottom = y + kSubmarineHullY + kSubmarineHullHeight + kRoom;
+    const int top = static_cast<int>(y + kSubmarineHullY) - kRoom;
+    const int bottom = static_cast<int>(y + kSubmarineHullY) + kSubmarineHullHeight + kRoom;
+    const int left = static_cast<int>(kColumnLeft) - kRoom;
+    const int right = static_cast<int>(kColumnRight) + kRoom;
     for (const Mine& m : mines_) {
-      const double x = m.x + m.speed * (frame - 1) * kFrame;  // tested where the frame before left it
-      if (x < kColumnRight + kRoom && x + kSubmarineMineSize > kColumnLeft - kRoom && m.y < bottom &&
-          m.y + kSubmarineMineSize > top) {
-        return true;
-      }
+      const int x = static_cast<int>(m.x + m.speed * (frame - 1) * kFrame);  // where the frame before left it
+      const int my = static_cast<int>(m.y);
+      if (x < right && x + kSubmarineMineSize > left && my < bottom && my + kSubmarineMineSize > top) return true;
     }
     return false;
   }
