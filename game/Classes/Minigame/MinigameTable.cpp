@@ -66,13 +66,19 @@
 // 39: roof
 #include "Minigames/Minigame039.h"
 // 40: earth
+#include "Minigames/Minigame040.h"
 // 41: shape
+#include "Minigames/Minigame041.h"
 // 42: swordman
+#include "Minigames/Minigame042.h"
 // 43: sandbag
+#include "Minigames/Minigame043.h"
 // 44: census
+#include "Minigames/Minigame044.h"
 // 45: space war
 #include "Minigames/Minigame045.h"
 // 46: submarine
+#include "Minigames/Minigame046.h"
 // 47: flag
 #include "Minigames/Minigame047.h"
 // 48: fork
@@ -188,19 +194,19 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 39: roof.
     MINIGAME_ROW(MINIGAME_039),
     // GAMEID 40: earth.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_040),
     // GAMEID 41: shape.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_041),
     // GAMEID 42: swordman.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_042),
     // GAMEID 43: sandbag.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_043),
     // GAMEID 44: census.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_044),
     // GAMEID 45: space war.
     MINIGAME_ROW(MINIGAME_045),
     // GAMEID 46: submarine.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_046),
     // GAMEID 47: flag.
     MINIGAME_ROW(MINIGAME_047),
     // GAMEID 48: fork.
