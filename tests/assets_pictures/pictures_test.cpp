@@ -104,6 +104,15 @@ const PictureCase kPictures[] = {
     {"mg_001_birdshot_fire.png", 51, 36, 51, Look::kSprite},
     {"mg_001_birdshot_hint.png", 48, 48, 48, Look::kSprite},
     {"mg_001_birdshot_ufo.png", 4 * 36, 34, 36, Look::kSprite},
+    // Golf: the ball sheet's cells are 22 x 21; the marker is as tall as the ball.
+    {"mg_028_golf_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_028_golf_ball.png", 3 * 22, 21, 22, Look::kSprite},
+    {"mg_028_golf_ball_1.png", 22, 21, 22, Look::kSprite},
+    {"mg_028_golf_ball_2.png", 22, 21, 22, Look::kSprite},
+    {"mg_028_golf_ball_3.png", 22, 21, 22, Look::kSprite},
+    {"mg_028_golf_club.png", 64, 37, 64, Look::kSprite},
+    {"mg_028_golf_hole.png", 44, 34, 44, Look::kSprite},
+    {"mg_028_golf_power.png", 32, 21, 32, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

@@ -35,6 +35,7 @@
 // 25: bank
 // 26: fish
 // 27: golf
+#include "Minigames/Minigame027.h"
 // 28: carrot
 // 29: witch
 // 30: kiss
@@ -137,7 +138,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 26: fish.
     kNotBuilt,
     // GAMEID 27: golf.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_027),
     // GAMEID 28: carrot.
     kNotBuilt,
     // GAMEID 29: witch.
