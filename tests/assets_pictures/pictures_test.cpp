@@ -113,6 +113,12 @@ const PictureCase kPictures[] = {
     {"mg_028_golf_club.png", 64, 37, 64, Look::kSprite},
     {"mg_028_golf_hole.png", 44, 34, 44, Look::kSprite},
     {"mg_028_golf_power.png", 32, 21, 32, Look::kSprite},
+    // Carrot: the order's digits are 26 x 34; a cut is a 3 x 100 slit.
+    {"mg_029_cook_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_029_cook_knife.png", 24, 42, 24, Look::kSprite},
+    {"mg_029_cook_number.png", 10 * 26, 34, 26, Look::kSprite},
+    {"mg_029_cook_slice.png", 3, 100, 3, Look::kSprite},
+    {"mg_029_cook_fail.png", 62, 62, 62, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

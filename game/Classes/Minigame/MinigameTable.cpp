@@ -37,6 +37,7 @@
 // 27: golf
 #include "Minigames/Minigame027.h"
 // 28: carrot
+#include "Minigames/Minigame028.h"
 // 29: witch
 // 30: kiss
 // 31: bubble wrap
@@ -140,7 +141,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 27: golf.
     MINIGAME_ROW(MINIGAME_027),
     // GAMEID 28: carrot.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_028),
     // GAMEID 29: witch.
     kNotBuilt,
     // GAMEID 30: kiss.
