@@ -119,6 +119,13 @@ const PictureCase kPictures[] = {
     {"mg_029_cook_number.png", 10 * 26, 34, 26, Look::kSprite},
     {"mg_029_cook_slice.png", 3, 100, 3, Look::kSprite},
     {"mg_029_cook_fail.png", 62, 62, 62, Look::kSprite},
+    // Witch: walkers' frames are 60 x 54 (enemy) and 50 x 57 (witch).
+    {"mg_030_drop_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_030_drop_enemy.png", 4 * 60, 54, 60, Look::kSprite},
+    {"mg_030_drop_hit.png", 60, 54, 60, Look::kSprite},
+    {"mg_030_drop_player.png", 40, 60, 40, Look::kSprite},
+    {"mg_030_drop_stone.png", 40, 36, 40, Look::kSprite},
+    {"mg_030_drop_witch.png", 3 * 50, 57, 50, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

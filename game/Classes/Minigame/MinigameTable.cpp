@@ -39,6 +39,7 @@
 // 28: carrot
 #include "Minigames/Minigame028.h"
 // 29: witch
+#include "Minigames/Minigame029.h"
 // 30: kiss
 // 31: bubble wrap
 // 32: trash can
@@ -143,7 +144,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 28: carrot.
     MINIGAME_ROW(MINIGAME_028),
     // GAMEID 29: witch.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_029),
     // GAMEID 30: kiss.
     kNotBuilt,
     // GAMEID 31: bubble wrap.
