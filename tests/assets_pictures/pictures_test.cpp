@@ -126,6 +126,12 @@ const PictureCase kPictures[] = {
     {"mg_030_drop_player.png", 40, 60, 40, Look::kSprite},
     {"mg_030_drop_stone.png", 40, 36, 40, Look::kSprite},
     {"mg_030_drop_witch.png", 3 * 50, 57, 50, Look::kSprite},
+    // Kiss.
+    {"mg_031_kiss_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_031_kiss_fail.png", 86, 60, 86, Look::kSprite},
+    {"mg_031_kiss_man.png", 130, 200, 130, Look::kSprite},
+    {"mg_031_kiss_success.png", 60, 50, 60, Look::kSprite},
+    {"mg_031_kiss_woman.png", 100, 200, 100, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

@@ -41,6 +41,7 @@
 // 29: witch
 #include "Minigames/Minigame029.h"
 // 30: kiss
+#include "Minigames/Minigame030.h"
 // 31: bubble wrap
 // 32: trash can
 // 33: sign
@@ -146,7 +147,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 29: witch.
     MINIGAME_ROW(MINIGAME_029),
     // GAMEID 30: kiss.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_030),
     // GAMEID 31: bubble wrap.
     kNotBuilt,
     // GAMEID 32: trash can.
