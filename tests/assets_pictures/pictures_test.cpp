@@ -132,6 +132,11 @@ const PictureCase kPictures[] = {
     {"mg_031_kiss_man.png", 130, 200, 130, Look::kSprite},
     {"mg_031_kiss_success.png", 60, 50, 60, Look::kSprite},
     {"mg_031_kiss_woman.png", 100, 200, 100, Look::kSprite},
+    // Bubble wrap: each bubble picture is the sheet's 57-point spacing.
+    {"mg_032_bubblewrap_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_032_bubblewrap_burst.png", 57, 57, 57, Look::kSprite},
+    {"mg_032_bubblewrap_tack_1.png", 57, 57, 57, Look::kSprite},
+    {"mg_032_bubblewrap_tack_2.png", 57, 57, 57, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

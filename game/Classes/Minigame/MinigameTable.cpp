@@ -43,6 +43,7 @@
 // 30: kiss
 #include "Minigames/Minigame030.h"
 // 31: bubble wrap
+#include "Minigames/Minigame031.h"
 // 32: trash can
 // 33: sign
 // 34: supply
@@ -149,7 +150,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 30: kiss.
     MINIGAME_ROW(MINIGAME_030),
     // GAMEID 31: bubble wrap.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_031),
     // GAMEID 32: trash can.
     kNotBuilt,
     // GAMEID 33: sign.
