@@ -137,6 +137,16 @@ const PictureCase kPictures[] = {
     {"mg_032_bubblewrap_burst.png", 57, 57, 57, Look::kSprite},
     {"mg_032_bubblewrap_tack_1.png", 57, 57, 57, Look::kSprite},
     {"mg_032_bubblewrap_tack_2.png", 57, 57, 57, Look::kSprite},
+    // Trash can: the wind digits are 11 x 13.
+    {"mg_033_waste_basket_close.png", 43, 48, 43, Look::kSprite},
+    {"mg_033_waste_basket_open.png", 43, 48, 43, Look::kSprite},
+    {"mg_033_waste_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},
+    {"mg_033_waste_waste.png", 28, 28, 28, Look::kSprite},
+    {"mg_033_waste_left.png", 34, 20, 34, Look::kSprite},
+    {"mg_033_waste_right.png", 34, 20, 34, Look::kSprite},
+    {"mg_033_waste_mole.png", 67, 55, 67, Look::kSprite},
+    {"mg_033_waste_wind.png", 73, 46, 73, Look::kSprite},
+    {"mg_033_waste_number.png", 10 * 11, 13, 11, Look::kSprite},
     // Space war.
     {"mg_046_spacewar_beam.png", 20, 20, 20, Look::kSprite},
     {"mg_046_spacewar_bg.png", kBoardW, kBoardH, kBoardW, Look::kOpaque},

@@ -77,7 +77,7 @@ TEST_P(IssueBots, PlayTheChosenRoundToTheirAim) {
 }
 
 std::vector<BotCase> Cases() {
-  const int games[] = {27, 28, 29, 30, 31};
+  const int games[] = {27, 28, 29, 30, 31, 32};
   std::vector<BotCase> cases;
   for (int game : games) {
     for (int level : {1, 5}) {

@@ -45,6 +45,7 @@
 // 31: bubble wrap
 #include "Minigames/Minigame031.h"
 // 32: trash can
+#include "Minigames/Minigame032.h"
 // 33: sign
 // 34: supply
 // 35: ladder
@@ -152,7 +153,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 31: bubble wrap.
     MINIGAME_ROW(MINIGAME_031),
     // GAMEID 32: trash can.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_032),
     // GAMEID 33: sign.
     kNotBuilt,
     // GAMEID 34: supply.
