@@ -196,7 +196,7 @@ void TrashIcon(cairo_t* cr) {
   cairo_curve_to(cr, 14.0, 30.0, 20.0, 20.0, 30.0, 16.0);
   cairo_set_dash(cr, (const double[]){3.0, 3.0}, 2, 0.0);
   cairo_set_line_width(cr, 2.0);
-  SetColor(cr, palette::kWhite);
+  SetColor(cr, palette::kBlue);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0.0);
   PaperBall(cr, 18.0, 52.0, 7.0);
