@@ -30,11 +30,8 @@ constexpr MINIGAME_027_LEVEL kLevels[] = {
 constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 constexpr int kUpwardChance = 49;  // a draw of 0 to 100 at or below this: the marker starts upwards
 
-// The putt: the ball leaves at k = 213 - m + 10 points per second upwards (m the marker's
-// height) and slows at k / 6 points per second squared, so it always comes level with the
-// marker before it would turn back.
-constexpr double kPuttExtraSpeed = 10.0;
-constexpr double kPuttSlowingDivisor = 6.0;
+// With the putt's speed and slowing the ball always comes level with the marker before it
+// would turn back.
 constexpr double kBallLowest = 400.0;  // far below the board: only the marker's height limits it
 
 // Drawing: the club stands behind the ball until the putt, then follows through; the ball
@@ -206,11 +203,11 @@ void MINIGAME_027_Touch(MINIGAME_PLAYERINFO* player, void*) {
   if (!MINIGAME_COMMON_TouchJustBegan() || !MINIGAME_COMMON_TouchOnBoard(player)) return;
   const double markerY = MINIGAME_PHYSICS_OBJECT_GetCurrentY(&data->marker);
   MINIGAME_KEYMANAGER_Update(player->index, kPuttKey);
-  const double speed = kGolfMarkerBottom - markerY + kPuttExtraSpeed;
+  const double speed = kGolfMarkerBottom - markerY + kGolfPuttExtraSpeed;
   data->state = GOLF_STATE_ROLLING;
   MINIGAME_PHYSICS_OBJECT_SetSpeedY(&data->marker, 0.0);
   MINIGAME_PHYSICS_OBJECT_UpdateCurrentY(&data->marker);  // the marker stays where it stood
-  MINIGAME_PHYSICS_OBJECT_START_Set(&data->ball, kGolfTeeX, kGolfTeeY, 0.0, -speed, 0.0, speed / kPuttSlowingDivisor,
+  MINIGAME_PHYSICS_OBJECT_START_Set(&data->ball, kGolfTeeX, kGolfTeeY, 0.0, -speed, 0.0, speed / kGolfPuttSlowingDivisor,
                                     PlayTime());
   MINIGAME_BASE_SOUND_Play(GOLF_SOUND_SHOT);
 }

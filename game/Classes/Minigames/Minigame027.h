@@ -23,6 +23,10 @@ constexpr double kGolfTeeX = 110.0;
 constexpr double kGolfTeeY = 227.0;
 constexpr int kGolfHoleTopLowest = 20;      // hole y is drawn from 20 to 190
 constexpr int kGolfHoleTopHighest = 190;
+// The putt: the ball leaves at k = 213 - m + 10 points per second upwards (m the marker's
+// height) and slows at k / 6 points per second squared.
+constexpr double kGolfPuttExtraSpeed = 10.0;
+constexpr double kGolfPuttSlowingDivisor = 6.0;
 constexpr int kGolfBallWidth = 22;
 constexpr int kGolfBallHeight = 21;
 // The ball is over the hole while its 21-point height overlaps the band from hole y + 5 to

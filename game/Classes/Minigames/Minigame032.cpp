@@ -42,11 +42,9 @@ constexpr int kMoleShowTenthsLow = 1;      // 0.1 to 0.3 s out each time
 constexpr int kMoleShowTenthsHigh = 3;
 constexpr double kTenth = 0.1;
 
-// The flight: held at the top (y 0) or lost below y 500; off the board beyond x -100 or 340.
+// The flight: held at the top (y 0) or lost below y 500.
 constexpr double kTop = 0.0;
 constexpr double kBottom = 500.0;
-constexpr double kFarLeft = -100.0;
-constexpr double kFarRight = 340.0;
 // The knock sends the ball off at 80 to 120 points per second sideways and 200 down for 0.5 s.
 constexpr int kKnockSpeedLow = 80;
 constexpr int kKnockSpeedHigh = 120;
@@ -157,7 +155,7 @@ void ProcessFlight(MINIGAME_PLAYERINFO* player, MINIGAME_032* instance, MINIGAME
     MINIGAME_BASE_SOUND_Play(TRASH_SOUND_SUCCESS);
     return;
   }
-  if (MINIGAME_PHYSICS_OBJECT_ApplyLimitX(ball, kFarLeft, kFarRight)) Reset(instance, data);  // off the sides
+  if (MINIGAME_PHYSICS_OBJECT_ApplyLimitX(ball, kTrashFarLeft, kTrashFarRight)) Reset(instance, data);  // off the sides
 }
 
 // The pointer's height over its base for a tip at x.

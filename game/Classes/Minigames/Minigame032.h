@@ -29,6 +29,8 @@ constexpr double kTrashThrowFactor = 6.0;  // the throw's speed is 6 x the point
 constexpr double kTrashRiseSlowing = 0.9;  // it slows by 0.9 x the pointer's height
 constexpr double kTrashWindPush = 15.0;    // sideways, per unit of wind
 constexpr VemoRect kTrashCanBox = {88, 10, 43, 18};
+constexpr double kTrashFarLeft = -100.0;  // a ball beyond these x is off the board
+constexpr double kTrashFarRight = 340.0;
 
 // The game data, 216 bytes; it carries the live motions too.
 struct MINIGAME_032_GAMEDATA {

@@ -10,15 +10,15 @@
 namespace remix_test {
 namespace {
 
-constexpr double kRoundSeconds = 4.0;   // the game's time limit
-constexpr double kArrivalRoom = 0.1;    // seconds kept in hand before the round ends
-constexpr double kBandRoom = 2.0;       // points kept inside the hole's band
-constexpr double kPuttExtraSpeed = 10.0;
+constexpr double kArrivalRoom = 0.1;  // seconds kept in hand before the round ends
+constexpr double kBandRoom = 2.0;     // points kept inside the hole's band
 
-// Seconds the ball takes to come level with a marker at y: 3 - sqrt(3 - 24 / k), k its speed.
+// Seconds the ball takes from the tee to a marker at y: the first root of
+// (k / d) t^2 - k t + (tee - y) = 0, k the putt's speed and d its slowing divisor.
 double ArrivalSeconds(double markerY) {
-  const double k = kGolfMarkerBottom - markerY + kPuttExtraSpeed;
-  return 3.0 - std::sqrt(3.0 - 24.0 / k);
+  const double k = kGolfMarkerBottom - markerY + kGolfPuttExtraSpeed;
+  const double a = k / kGolfPuttSlowingDivisor;
+  return (k - std::sqrt(k * k - 4.0 * a * (kGolfTeeY - markerY))) / (2.0 * a);
 }
 
 bool PuttOverTheHole(const BotTurn& turn) {
@@ -26,7 +26,8 @@ bool PuttOverTheHole(const BotTurn& turn) {
   if (green == nullptr || green->state != GOLF_STATE_AIMING) return false;
   const double m = MINIGAME_PHYSICS_OBJECT_GetCurrentY(&green->marker);
   if (!MINIGAME_027_OverHole(green, m - kBandRoom) || !MINIGAME_027_OverHole(green, m + kBandRoom)) return false;
-  if (MINIGAME_TIMEMANAGER_GetCurrentGamePlayTime() + ArrivalSeconds(m) > kRoundSeconds - kArrivalRoom) return false;
+  const double limit = MINIGAME_STATE_ROUND_LIMIT_Get();
+  if (MINIGAME_TIMEMANAGER_GetCurrentGamePlayTime() + ArrivalSeconds(m) > limit - kArrivalRoom) return false;
   turn.Tap(120.0, 150.0);
   return true;
 }

@@ -16,8 +16,6 @@ constexpr double kRoom = 3.0;       // points kept inside the can's mouth
 constexpr double kWideRoom = 12.0;  // points the loser keeps outside it
 constexpr int kMoleRoomFrames = 2;  // frames kept clear of the mole's moments
 constexpr int kMostFrames = 600;
-constexpr double kFarLeft = -100.0;
-constexpr double kFarRight = 340.0;
 
 struct Landing {
   bool atTop;    // reaches the top (else blown off a side first)
@@ -35,7 +33,7 @@ Landing Foresee(const MINIGAME_032_GAMEDATA* data) {
     const double x = kTrashBallX + (kTrashThrowFactor * reach + kTrashWindPush * data->wind * t) * t;
     const double y = kTrashBallY + (-kTrashThrowFactor * h + kTrashRiseSlowing * h * t) * t;
     if (y <= 0.0) return {true, x, thrown + t};
-    if (x <= kFarLeft || x >= kFarRight) return {false, x, thrown + t};
+    if (x <= kTrashFarLeft || x >= kTrashFarRight) return {false, x, thrown + t};
   }
   return {false, 0.0, thrown};
 }
