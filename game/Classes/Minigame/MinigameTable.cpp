@@ -46,11 +46,17 @@
 // 25: bank
 // 26: fish
 // 27: golf
+#include "Minigames/Minigame027.h"
 // 28: carrot
+#include "Minigames/Minigame028.h"
 // 29: witch
+#include "Minigames/Minigame029.h"
 // 30: kiss
+#include "Minigames/Minigame030.h"
 // 31: bubble wrap
+#include "Minigames/Minigame031.h"
 // 32: trash can
+#include "Minigames/Minigame032.h"
 // 33: sign
 #include "Minigames/Minigame033.h"
 // 34: supply
@@ -168,17 +174,17 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 26: fish.
     kNotBuilt,
     // GAMEID 27: golf.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_027),
     // GAMEID 28: carrot.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_028),
     // GAMEID 29: witch.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_029),
     // GAMEID 30: kiss.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_030),
     // GAMEID 31: bubble wrap.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_031),
     // GAMEID 32: trash can.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_032),
     // GAMEID 33: sign.
     MINIGAME_ROW(MINIGAME_033),
     // GAMEID 34: supply.
