@@ -104,7 +104,9 @@ TEST_P(CalcLevels, GenerateTheLevelsProblemsAndFairButtons) {
     sawOperation[d->operation] = true;
     ASSERT_TRUE(row.operands[d->operation][0].Holds(d->a)) << d->a;
     ASSERT_TRUE(row.operands[d->operation][1].Holds(d->b)) << d->b;
-    if (d->operation == CALC_DIVIDE) ASSERT_EQ(d->a % d->b, 0) << "a division comes out even";
+    if (d->operation == CALC_DIVIDE) {
+      ASSERT_EQ(d->a % d->b, 0) << "a division comes out even";
+    }
     const int answer = Solve(d->operation, d->a, d->b);
     ASSERT_GE(answer, 0);
     int corrects = 0;

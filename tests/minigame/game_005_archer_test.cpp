@@ -122,8 +122,12 @@ TEST_P(ArcherLevels, GenerateTheLevelsDropInTheGamesOrder) {
       if (f == shootAt) Shoot();
       Frames(1);
       const double t = MINIGAME_TIMEMANAGER_GetCurrentGamePlayTime();
-      if (t < 0.5 - 1e-3) ASSERT_LT(Data()->dropY, 0.0);
-      if (t > 1.5 + 1e-3 && !Data()->dropHit) ASSERT_GE(Data()->dropY, 0.0);
+      if (t < 0.5 - 1e-3) {
+        ASSERT_LT(Data()->dropY, 0.0);
+      }
+      if (t > 1.5 + 1e-3 && !Data()->dropHit) {
+        ASSERT_GE(Data()->dropY, 0.0);
+      }
       for (int s = 0; s < kArcherArrowSlots; ++s) {
         if (!Arrow(s).active) continue;
         ASSERT_EQ(Arrow(s).y, 135.0);
@@ -232,7 +236,9 @@ TEST_P(ArcherHits, EachArrowOfTheShotTestsForItself) {
   for (int s = 0; s < kArcherArrowSlots; ++s) {
     EXPECT_EQ(Arrow(s).stuck, c.hit ? 1 : 0);
     EXPECT_EQ(Arrow(s).active, c.hit ? 1 : 0) << "a stuck arrow stays, a missing one leaves";
-    if (c.hit) EXPECT_EQ(Arrow(s).x, Arrow(0).x) << "the three fly as one";
+    if (c.hit) {
+      EXPECT_EQ(Arrow(s).x, Arrow(0).x) << "the three fly as one";
+    }
   }
   if (c.hit) {
     const double stuckAt = Arrow(0).x;

@@ -130,7 +130,9 @@ TEST_P(RacingLevels, TrafficKeepsToTheLevelsSpeedsAndGroupsOfThreeInThreeLanes) 
         ASSERT_GE(gap, 10.0);
         ASSERT_LE(gap, 20.0);
         ASSERT_NE(car.laneX, d.cars[i - 1].laneX);
-        if (i % 3 == 2) ASSERT_NE(car.laneX, d.cars[i - 2].laneX);
+        if (i % 3 == 2) {
+          ASSERT_NE(car.laneX, d.cars[i - 2].laneX);
+        }
       }
     }
   }

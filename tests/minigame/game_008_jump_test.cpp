@@ -113,7 +113,9 @@ TEST_P(JumpLevels, EverySeedStartsTheChargeInTheLevelsRange) {
     ASSERT_EQ(d.enemyY, 149.0);
     ASSERT_GE(d.enemyStartX, row.startMin) << "seed " << seed;
     ASSERT_LE(d.enemyStartX, row.startMax) << "seed " << seed;
-    if (!row.mayFeint) ASSERT_EQ(d.feintPending, 0);
+    if (!row.mayFeint) {
+      ASSERT_EQ(d.feintPending, 0);
+    }
     feinted = feinted || d.feintPending;
   }
   EXPECT_EQ(feinted, row.mayFeint);

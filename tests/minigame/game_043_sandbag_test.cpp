@@ -247,7 +247,9 @@ TEST_F(Sandbag, AnUntouchedRoundLosesToTheFirstApple) {
           ASSERT_LE(t.motion.currentY, 180.0);
         }
       }
-      if (earlyApple) EXPECT_FALSE(Success()) << "level " << level << " seed " << seed;
+      if (earlyApple) {
+        EXPECT_FALSE(Success()) << "level " << level << " seed " << seed;
+      }
     }
   }
 }

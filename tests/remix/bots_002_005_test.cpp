@@ -88,7 +88,9 @@ class RarerBots : public RunBench, public ::testing::WithParamInterface<BotCase>
       EXPECT_EQ(played[r].level, c.level);
       ASSERT_EQ(played[r].success.size(), 2u);
       EXPECT_EQ(played[r].success[0], c.win0 ? 1 : 0) << "player 0";
-      if (c.players == 2) EXPECT_EQ(played[r].success[1], c.win1 ? 1 : 0) << "player 1";
+      if (c.players == 2) {
+        EXPECT_EQ(played[r].success[1], c.win1 ? 1 : 0) << "player 1";
+      }
     }
   }
 
