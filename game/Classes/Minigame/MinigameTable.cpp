@@ -28,6 +28,7 @@
 // 18: ufo
 // 19: mole
 // 20: water
+#include "Minigames/Minigame020.h"
 // 21: sniper
 // 22: bomb
 // 23: parking
@@ -123,7 +124,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 19: mole.
     kNotBuilt,
     // GAMEID 20: water.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_020),
     // GAMEID 21: sniper.
     kNotBuilt,
     // GAMEID 22: bomb.
