@@ -30,6 +30,7 @@
 // 20: water
 #include "Minigames/Minigame020.h"
 // 21: sniper
+#include "Minigames/Minigame021.h"
 // 22: bomb
 // 23: parking
 // 24: bacteria
@@ -126,7 +127,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 20: water.
     MINIGAME_ROW(MINIGAME_020),
     // GAMEID 21: sniper.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_021),
     // GAMEID 22: bomb.
     kNotBuilt,
     // GAMEID 23: parking.
