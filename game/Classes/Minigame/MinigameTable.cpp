@@ -32,6 +32,7 @@
 // 21: sniper
 #include "Minigames/Minigame021.h"
 // 22: bomb
+#include "Minigames/Minigame022.h"
 // 23: parking
 // 24: bacteria
 // 25: bank
@@ -129,7 +130,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 21: sniper.
     MINIGAME_ROW(MINIGAME_021),
     // GAMEID 22: bomb.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_022),
     // GAMEID 23: parking.
     kNotBuilt,
     // GAMEID 24: bacteria.
