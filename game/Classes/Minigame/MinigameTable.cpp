@@ -34,6 +34,7 @@
 // 22: bomb
 #include "Minigames/Minigame022.h"
 // 23: parking
+#include "Minigames/Minigame023.h"
 // 24: bacteria
 // 25: bank
 // 26: fish
@@ -132,7 +133,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 22: bomb.
     MINIGAME_ROW(MINIGAME_022),
     // GAMEID 23: parking.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_023),
     // GAMEID 24: bacteria.
     kNotBuilt,
     // GAMEID 25: bank.
