@@ -36,6 +36,7 @@
 // 23: parking
 #include "Minigames/Minigame023.h"
 // 24: bacteria
+#include "Minigames/Minigame024.h"
 // 25: bank
 // 26: fish
 // 27: golf
@@ -135,7 +136,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 23: parking.
     MINIGAME_ROW(MINIGAME_023),
     // GAMEID 24: bacteria.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_024),
     // GAMEID 25: bank.
     kNotBuilt,
     // GAMEID 26: fish.
