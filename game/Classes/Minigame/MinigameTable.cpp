@@ -38,6 +38,7 @@
 // 24: bacteria
 #include "Minigames/Minigame024.h"
 // 25: bank
+#include "Minigames/Minigame025.h"
 // 26: fish
 // 27: golf
 // 28: carrot
@@ -138,7 +139,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 24: bacteria.
     MINIGAME_ROW(MINIGAME_024),
     // GAMEID 25: bank.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_025),
     // GAMEID 26: fish.
     kNotBuilt,
     // GAMEID 27: golf.
