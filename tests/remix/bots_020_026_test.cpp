@@ -79,7 +79,7 @@ TEST_P(BotRounds, TwoPlayersOneWinsWhileTheOtherLoses) {
   Check(GetParam(), Plan{"two players", true, {{}, {1, 5}}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, BotRounds, ::testing::Values(20, 21, 22, 23, 24, 25),
+INSTANTIATE_TEST_SUITE_P(Games, BotRounds, ::testing::Values(20, 21, 22, 23, 24, 25, 26),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Gameid" + std::to_string(info.param);
                          });

@@ -40,6 +40,7 @@
 // 25: bank
 #include "Minigames/Minigame025.h"
 // 26: fish
+#include "Minigames/Minigame026.h"
 // 27: golf
 // 28: carrot
 // 29: witch
@@ -141,7 +142,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 25: bank.
     MINIGAME_ROW(MINIGAME_025),
     // GAMEID 26: fish.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_026),
     // GAMEID 27: golf.
     kNotBuilt,
     // GAMEID 28: carrot.
