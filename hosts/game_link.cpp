@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "App/NativeEntry.h"
+#include "Trumbelox/TrumbeloxPlayMenu.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ZrLib/ZrCC/System/ZrCCSystemNative.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMobAndroid.h"
@@ -16,6 +18,7 @@ namespace host {
 void StartGame(int width_pixels, int height_pixels, const Options& options) {
   // Runs with the same seed and script are identical.
   if (options.has_seed) ZrRandom::SeedOverride_Set(options.seed);
+  if (options.only_game >= 0) TRUMBELOX_NONSTOPREMIX_PRACTICE_Set(options.only_game, options.only_level);
   // Headless runs take their advertising answers from the script; the window shows none
   // unless asked for the sample.
   if (options.headless)
@@ -26,6 +29,8 @@ void StartGame(int width_pixels, int height_pixels, const Options& options) {
 }
 
 void ConfirmExit() { Java_com_trumbelox_ZrPlatformAndroid_ZrPlatformAndroid_nativeExitApplicationDelegatorYes(nullptr, nullptr); }
+
+void FinishGame() { ZrCCFileManager::FinishSaves(); }
 
 void DeliverAdCode(int code) { ZrAdMob_NativeCallback(code); }
 

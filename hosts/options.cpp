@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Minigame/MinigameBase.h"
+
 namespace host {
 
 bool ParseInteger(const std::string& text, long long min, long long max, long long* out) {
-  if (text.empty()) return false;
+  // Plain decimal digits only: no sign, no spaces, no 0x10 or 1e2.
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
   char* end = nullptr;
   errno = 0;
   const long long value = std::strtoll(text.c_str(), &end, 10);
@@ -16,9 +19,32 @@ bool ParseInteger(const std::string& text, long long min, long long max, long lo
   return true;
 }
 
+bool ParseOnly(const std::string& text, Options* o, std::string* error) {
+  constexpr long long kLowestLevel = 1;
+  constexpr long long kHighestLevel = 5;
+  const size_t colon = text.find(':');
+  long long game = 0;
+  long long level = 0;
+  if (!ParseInteger(text.substr(0, colon), 0, kMinigameCount - 1, &game)) {
+    *error = "--only takes GAMEID[:LEVEL] with a GAMEID from 0 to 54";
+    return false;
+  }
+  if (colon != std::string::npos && !ParseInteger(text.substr(colon + 1), kLowestLevel, kHighestLevel, &level)) {
+    *error = "--only takes GAMEID[:LEVEL] with a LEVEL from 1 to 5";
+    return false;
+  }
+  if (!MINIGAME_TABLE_IsBuilt(static_cast<int>(game))) {
+    *error = "--only: minigame " + std::to_string(game) + " is not built yet";
+    return false;
+  }
+  o->only_game = static_cast<int>(game);
+  o->only_level = static_cast<int>(level);
+  return true;
+}
+
 std::string UsageLine() {
   return "usage: minigames [--headless] [--frames N] [--seed N] [--language ko|en] [--data-dir DIR] "
-         "[--assets DIR] [--script FILE] [--shot FRAME:FILE]... [--trace FILE] [--ads demo] [--benchmark FILE] [--help] [--version]";
+         "[--assets DIR] [--script FILE] [--shot FRAME:FILE]... [--trace FILE] [--ads demo] [--benchmark FILE] [--only GAMEID[:LEVEL]] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -38,6 +64,8 @@ std::string HelpText() {
          "  --ads demo         show a sample advertisement when the game shows one (window only)\n"
          "  --benchmark FILE   headless: play the benchmark session (or --script), time every frame,\n"
          "                     print a table and write the figures to FILE as JSON\n"
+         "  --only GAMEID[:LEVEL]  practise one minigame: every non-stop remix round is GAMEID (0 to 54),\n"
+         "                     at LEVEL (1 to 5) or at the remix's level for the round; stores no record\n"
          "  --help             this text\n"
          "  --version          the game's version\n";
 }
@@ -83,6 +111,10 @@ ParseResult ParseOptions(int argc, char** argv, Options* o) {
       o->ads = v;
     } else if (arg == "--benchmark") {
       if (!value(&o->benchmark_file) || o->benchmark_file.empty()) return fail("--benchmark needs a file");
+    } else if (arg == "--only") {
+      std::string why;
+      if (!value(&v)) return fail("--only needs GAMEID or GAMEID:LEVEL");
+      if (!ParseOnly(v, o, &why)) return fail(why);
     } else if (arg == "--shot") {
       const size_t colon = value(&v) ? v.find(':') : std::string::npos;
       long long frame = 0;

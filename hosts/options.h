@@ -19,6 +19,8 @@ struct Options {
   std::string trace_file;
   std::string ads;  // "" (none shown) or "demo"
   std::vector<std::pair<long long, std::string>> shots;  // frame, PNG file
+  int only_game = -1;  // --only: every remix round is this GAMEID; -1: a real remix
+  int only_level = 0;  // --only's level, 1 to 5; 0: the remix's level for the round
   std::string benchmark_file;  // headless: measure the frames and write the figures here
   bool benchmark_made_data_dir = false;  // the benchmark made data_dir and removes it
   bool help = false;
@@ -34,6 +36,10 @@ ParseResult ParseOptions(int argc, char** argv, Options* options);
 // Reads all of `text` as a decimal whole number from min to max; false when it is not one.
 // The options and the input script read their numbers alike.
 bool ParseInteger(const std::string& text, long long min, long long max, long long* out);
+// Reads "GAMEID" or "GAMEID:LEVEL" (GAMEID 0 to 54 of a built minigame, LEVEL 1 to 5) into the
+// options; false, with what is wrong, otherwise. The window, the headless runner and the web
+// page's ?only= read it alike.
+bool ParseOnly(const std::string& text, Options* options, std::string* error);
 std::string UsageLine();
 std::string HelpText();
 

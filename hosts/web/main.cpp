@@ -9,6 +9,7 @@
 
 #include "App/GameTrace.h"
 #include "App/NativeEntry.h"
+#include "Trumbelox/TrumbeloxPlayMenu.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -16,6 +17,7 @@
 #include "engine/platform.h"
 #include "engine/web/frame_pacing.h"
 #include "engine/web/web.h"
+#include "options.h"
 
 namespace {
 
@@ -145,6 +147,17 @@ int main() {
     return 0;
   }
   std::string error;
+  // ?only=GAMEID[:LEVEL] practises one minigame, as --only does on the desktop.
+  const std::string only = emscripten_run_script_string(
+      "(new URLSearchParams(window.location.search)).get('only') || ''");
+  if (!only.empty()) {
+    host::Options options;
+    if (!host::ParseOnly(only, &options, &error)) {
+      engine::web::ShowPageError("This address asks for " + error + ". " + host::UsageLine());
+      return 0;
+    }
+    TRUMBELOX_NONSTOPREMIX_PRACTICE_Set(options.only_game, options.only_level);
+  }
   Host().canvas = engine::web::Canvas::Create(kCanvasSelector, &error);
   if (!Host().canvas) {
     engine::web::ShowPageError("This browser cannot show the game: " + error + ".");

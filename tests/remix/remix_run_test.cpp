@@ -327,5 +327,52 @@ TEST_F(AlbumRun, FailingOnTheLastHeartReturnsToTheAlbumWithoutGameOver) {
   EXPECT_EQ(TRUMBELOX_DATABASE_MINIGAME_CLEAR_Get(0, kMinigamePlayModeOnePlayer), 0);
 }
 
+// Practice of one minigame (--only): every round is that minigame at that level, and a run won
+// for a while keeps no high score and no best round.
+TEST_F(RemixRun, PractisingOneMinigamePlaysOnlyItAndStoresNoRecord) {
+  constexpr int kGameId = 50;
+  constexpr int kLevel = 2;
+  constexpr int kWinUntilRound = 4;
+  ASSERT_TRUE(TRUMBELOX_NONSTOPREMIX_PRACTICE_Set(kGameId, kLevel));
+  ToPlayMenu(kOnePlayerButton);
+  StartRemix();
+  int frames = 0;
+  while (!RunOver() && frames++ < kRunFrameCap) {
+    const bool winning = Now().Int("round") < kWinUntilRound;
+    SkipReady(0);
+    if (!Play(0, winning ? Aim::kWin : Aim::kLose)) Step();
+  }
+  TRUMBELOX_NONSTOPREMIX_PRACTICE_Clear();
+  ASSERT_TRUE(RunOver());
+  const std::vector<RoundRecord> rounds = RoundsOf(trace_);
+  ASSERT_EQ(rounds.size(), static_cast<size_t>(kWinUntilRound - 1 + kMinigameStartHearts));
+  for (const RoundRecord& r : rounds) {
+    EXPECT_EQ(r.gameId, kGameId) << "round " << r.round;
+    EXPECT_EQ(r.level, kLevel) << "round " << r.round;
+  }
+  ASSERT_GT(Now().Of("score", 0), 0);
+  EXPECT_EQ(Now().Int("popup"), kPopupGameOver) << "practice is no high score";
+  EXPECT_EQ(SavedInt(TRUMBELOX_SAVE_OFFSET_HIGHSCORE), 0);
+  EXPECT_EQ(SavedInt(TRUMBELOX_SAVE_OFFSET_MAXROUND), 0);
+}
+
+// Refused, changing nothing: a GAMEID or level out of range.
+TEST(RemixPractice, RefusesWhatIsNotAMinigameOrALevel) {
+  const struct {
+    int gameId;
+    int level;
+  } kRefused[] = {{-1, 1}, {kMinigameCount, 1}, {50, 6}, {50, -1}};
+  for (const auto& c : kRefused) {
+    EXPECT_FALSE(TRUMBELOX_NONSTOPREMIX_PRACTICE_Set(c.gameId, c.level)) << c.gameId << ":" << c.level;
+    EXPECT_FALSE(TRUMBELOX_NONSTOPREMIX_PRACTICE_Active());
+  }
+  EXPECT_TRUE(TRUMBELOX_NONSTOPREMIX_PRACTICE_Set(50, 0)) << "level 0: the remix's level";
+  EXPECT_EQ(TRUMBELOX_NONSTOPREMIX_GetGameID(), 50);
+  const int level = TRUMBELOX_NONSTOPREMIX_GetGameLevel(17);
+  EXPECT_TRUE(level == 4 || level == 5) << level;
+  TRUMBELOX_NONSTOPREMIX_PRACTICE_Clear();
+  EXPECT_FALSE(TRUMBELOX_NONSTOPREMIX_PRACTICE_Active());
+}
+
 }  // namespace
 }  // namespace remix_test

@@ -4,12 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Minigame/MinigameBase.h"
+#include "Minigames/Minigame050.h"
+#include "Trumbelox/TrumbeloxMiniAlbumRun.h"
+#include "Trumbelox/TrumbeloxPlayMenu.h"
+#include "ZrLib/ZrCommon/ZrRandom.h"
 #include "child_process.h"
 
 namespace remix_test {
@@ -23,10 +31,25 @@ std::string Slurp(const std::string& path) {
 }
 
 // The integer after "name": in a trace line; -1 when absent.
-int Field(const std::string& line, const std::string& name) {
+long long Field(const std::string& line, const std::string& name);
+// The text of the string field "name":"..." in a trace line; empty when absent.
+std::string StringField(const std::string& line, const std::string& name) {
+  const std::string key = "\"" + name + "\":\"";
+  const size_t at = line.find(key);
+  if (at == std::string::npos) return "";
+  const size_t from = at + key.size();
+  return line.substr(from, line.find('"', from) - from);
+}
+std::vector<std::uint8_t> FromHex(const std::string& hex) {
+  std::vector<std::uint8_t> bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return bytes;
+}
+
+long long Field(const std::string& line, const std::string& name) {
   const std::string key = "\"" + name + "\":";
   const size_t at = line.find(key);
-  return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size());
+  return at == std::string::npos ? -1 : std::atoll(line.c_str() + at + key.size());
 }
 
 class RemixRunner : public ::testing::Test {
@@ -39,13 +62,16 @@ class RemixRunner : public ::testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + root_ + "'").c_str()); }
 
-  int Run(const std::string& script, int frames) {
+  int Run(const std::string& script, int frames, const std::vector<std::string>& more = {}) {
     std::ofstream(root_ + "/script.txt") << script;
-    std::vector<std::string> args = {MINIGAMES_BINARY, "--headless", "--seed", "5", "--frames", std::to_string(frames),
-                                     "--data-dir", root_ + "/data", "--assets", MINIGAMES_ASSET_DIR,
-                                     "--script", root_ + "/script.txt", "--trace", root_ + "/trace.jsonl"};
+    std::vector<std::string> args = {MINIGAMES_BINARY, "--headless", "--seed", std::to_string(kSeed), "--frames",
+                                     std::to_string(frames), "--data-dir", root_ + "/data", "--assets",
+                                     MINIGAMES_ASSET_DIR, "--script", root_ + "/script.txt", "--trace",
+                                     root_ + "/trace.jsonl"};
+    args.insert(args.end(), more.begin(), more.end());
     return testproc::RunChild(args, "");
   }
+  static constexpr unsigned kSeed = 5;
   std::vector<std::string> TraceLines() {
     std::vector<std::string> lines;
     std::istringstream in(Slurp(root_ + "/trace.jsonl"));
@@ -129,6 +155,97 @@ TEST_F(RemixRunner, TwoPlayersLeavingTheirBoardsUntouchedDrawOnTheirLastHearts) 
   EXPECT_EQ(Field(last, "mg"), 12);
   EXPECT_NE(last.find("\"hearts\":[0,0]"), std::string::npos) << "both boards had the same ducks";
   EXPECT_EQ(Field(last, "popup"), 1) << "a draw";
+}
+
+// --only: every round of the run is the chosen minigame at the chosen level, in one- and
+// two-player play, and the trace shows each round's game data.
+TEST_F(RemixRunner, OnlyPlaysTheChosenMinigameAtItsLevelInBothPlayModes) {
+  constexpr int kGameId = 50;
+  constexpr int kLevel = 3;
+  for (const char* players : {"135 134", "344 134"}) {
+    SCOPED_TRACE(players);
+    constexpr long long kFrames = RunFrames(10.0, 4);
+    ASSERT_EQ(Run(ToRemix(players) + SkipReady(1000, kFrames), kFrames,
+                  {"--only", std::to_string(kGameId) + ":" + std::to_string(kLevel)}),
+              0);
+    int rounds = 0;
+    int generations = 0;
+    int ends = 0;
+    for (const std::string& line : TraceLines()) {
+      if (Field(line, "round") > 0 && Field(line, "fe") == 18) {
+        EXPECT_EQ(Field(line, "gameid"), kGameId) << line.substr(0, 80);
+        EXPECT_EQ(Field(line, "level"), kLevel);
+        rounds = std::max<int>(rounds, static_cast<int>(Field(line, "round")));
+      }
+      if (!StringField(line, "gd").empty()) {
+        ++generations;
+        EXPECT_EQ(StringField(line, "gd").size(), 2u * kSameCardGameDataBytes);
+      }
+      const std::string end = StringField(line, "gd_end");
+      if (!end.empty()) {
+        ++ends;
+        const std::vector<std::uint8_t> block = FromHex(end);
+        ASSERT_EQ(block.size(), static_cast<size_t>(kSameCardGameDataBytes));
+        MINIGAME_050_GAMEDATA data;
+        std::memcpy(&data, block.data(), sizeof data);
+        EXPECT_EQ(data.pairsLeft, MINIGAME_050_LEVEL_Get(kLevel).pairs) << "no card was tapped";
+        EXPECT_EQ(!StringField(line, "gd1_end").empty(), std::string(players) == "344 134");
+      }
+    }
+    EXPECT_GE(rounds, kMinigameStartHearts) << "untouched, the run lasts until the hearts run out";
+    EXPECT_EQ(generations, rounds);
+    EXPECT_GE(ends, rounds - 1);
+  }
+}
+
+// The trace's gd and gd_draws replay a generation: reseed with the run's seed, draw as many
+// numbers, generate, and the block is the one the run played.
+TEST_F(RemixRunner, TheTracedGameDataIsWhatTheDrawsBeforeItGenerate) {
+  constexpr int kGameId = 50;
+  constexpr int kLevel = 4;
+  constexpr long long kFrames = RunFrames(10.0, 3);
+  ASSERT_EQ(Run(ToRemix("135 134") + SkipReady(1000, kFrames), kFrames, {"--only", "50:4"}), 0);
+  int checked = 0;
+  for (const std::string& line : TraceLines()) {
+    const std::string gd = StringField(line, "gd");
+    if (gd.empty()) continue;
+    const long long draws = Field(line, "gd_draws");
+    ASSERT_GE(draws, 0);
+    ZrRandom::SharedObject()->Randomize(kSeed);
+    for (long long i = 0; i < draws; ++i) ZrRandom::Get();
+    ASSERT_TRUE(TRUMBELOX_NONSTOPREMIX_PRACTICE_Set(kGameId, kLevel));
+    TRUMBELOX_MINIALBUM_Reset();
+    MINIGAME_BASE_GAMEID_Set(kGameId);
+    MINIGAME_PLAYERINFO* player = MINIGAME_BASE_PLAYERINFO_Get(0);
+    minigame_table[kGameId].Initialize(player, nullptr);
+    minigame_table[kGameId].GenerateGameData(player, nullptr);
+    const auto* block = static_cast<const std::uint8_t*>(minigame_table[kGameId].GetGameData(player, nullptr));
+    EXPECT_EQ(std::vector<std::uint8_t>(block, block + kSameCardGameDataBytes), FromHex(gd)) << "round " << checked + 1;
+    MINIGAME_BASE_GAMEID_Set(0);
+    TRUMBELOX_NONSTOPREMIX_PRACTICE_Clear();
+    ++checked;
+  }
+  EXPECT_GE(checked, 2);
+}
+
+// Bad values for --only are refused with the usage line and status 2, and nothing runs.
+TEST_F(RemixRunner, OnlyRefusesWhatIsNotABuiltMinigameAtALevel) {
+  std::vector<std::string> refused = {"55", "-1", "50:0", "50:6", "50:", "x", "+5", "0x10", "5e1", ""};
+  for (int id = 0; id < kMinigameCount; ++id) {
+    if (!MINIGAME_TABLE_IsBuilt(id)) {
+      refused.push_back(std::to_string(id));  // not built yet
+      break;
+    }
+  }
+  for (const std::string& value : refused) {
+    const std::string err = root_ + "/stderr.txt";
+    EXPECT_EQ(testproc::RunChild({MINIGAMES_BINARY, "--headless", "--frames", "1", "--data-dir", root_ + "/data",
+                                  "--assets", MINIGAMES_ASSET_DIR, "--only", value},
+                                 err),
+              2)
+        << "--only '" << value << "'";
+    EXPECT_NE(Slurp(err).find("usage: minigames"), std::string::npos) << value;
+  }
 }
 
 }  // namespace

@@ -27,9 +27,11 @@
 #include "Minigame/MinigameTimeManager.h"
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
+#include "Trumbelox/TrumbeloxPlayMenu.h"
 #include "Trumbelox/TrumbeloxPopup.h"
 #include "Vemo/VemoTime.h"
 #include "bots/bot.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ZrLib/ZrCommon/ZrRandom.h"
 #include "engine/file_utils.h"
 
@@ -93,6 +95,7 @@ class RunBench : public ::testing::Test {
     layer_ = new GameSceneLayer();
   }
   void TearDown() override {
+    TRUMBELOX_NONSTOPREMIX_PRACTICE_Clear();  // a test that practised one minigame
     layer_->release();
     VemoTime_CurrentLayer(nullptr);  // the game clock would still read the freed layer
     std::system(("rm -rf '" + dir_ + "'").c_str());
@@ -203,6 +206,7 @@ class RunBench : public ::testing::Test {
 
   // The save file as the game reads it.
   std::vector<std::uint8_t> SaveBytes() const {
+    ZrCCFileManager::FinishSaves();
     std::ifstream in(dir_ + "/" + kTrumbeloxSaveFileName, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return bytes;

@@ -1,6 +1,7 @@
 #include "App/GameScene.h"
 
 #include "App/VersionCaption.h"
+#include "Minigame/MinigameRoundFlow.h"
 #include "Trumbelox/Trumbelox.h"
 #include "Vemo/VemoString.h"
 #include "Vemo/VemoTime.h"
@@ -93,6 +94,7 @@ void GameSceneLayer::ZrEventUpdate(float dt) {
   // Every event queued since the last frame is handled now, in arrival order, each seen by
   // the front end right after its own change of the touch state.
   // An advertisement on screen pauses the game under it and takes the touches it covers.
+  MINIGAME_STATE_GAMEDATA_TRACE_NewFrame();
   const bool adCovers = ZrAdMobAndroid::Provider_Process(dt);
   touchQueue_->Lock();
   while (touchQueue_->Count() > 0) {

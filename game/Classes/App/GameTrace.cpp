@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Minigame/MinigameBase.h"
+#include "Minigame/MinigameRoundFlow.h"
 #include "Minigame/MinigameTimeManager.h"
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxSound.h"
@@ -44,6 +45,17 @@ std::string GameTrace_JsonStringArray(const std::vector<std::string>& values) {
   return out + "]";
 }
 
+std::string GameTrace_Hex(const std::vector<std::uint8_t>& bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (std::uint8_t b : bytes) {
+    out += kDigits[b >> 4];
+    out += kDigits[b & 0xF];
+  }
+  return out;
+}
+
 void GameTrace_Collect(GameTraceValues* out) {
   out->t = VemoTime_GetCurrentTime();
   out->fields.clear();
@@ -76,5 +88,15 @@ void GameTrace_Collect(GameTraceValues* out) {
   const ZrAdMob* ads = ZrAdMob::SharedObject();
   out->fields.emplace_back("ad", std::to_string(ads->BannerInterstitial_State()));
   out->fields.emplace_back("ad_t", seconds(ads->PlayTime()));
+  // A round's game data, on the frames that took it.
+  const MinigameGameDataTrace& data = MINIGAME_STATE_GAMEDATA_TRACE_Get();
+  if (data.generatedFresh) {
+    out->fields.emplace_back("gd", GameTrace_JsonString(GameTrace_Hex(data.generated)));
+    out->fields.emplace_back("gd_draws", std::to_string(data.drawsBefore));
+  }
+  if (data.endedFresh) {
+    out->fields.emplace_back("gd_end", GameTrace_JsonString(GameTrace_Hex(data.ended[0])));
+    if (data.endedBoards > 1) out->fields.emplace_back("gd1_end", GameTrace_JsonString(GameTrace_Hex(data.ended[1])));
+  }
   out->fields.emplace_back("tex", std::to_string(ZrProtocolSharedObject<ZrCCTexture2DManager>::SharedObject()->Count()));
 }

@@ -2,6 +2,7 @@
 // values: it never draws a random number or calls anything that changes the game.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,3 +20,5 @@ void GameTrace_Collect(GameTraceValues* out);
 std::string GameTrace_JsonString(const std::string& text);
 std::string GameTrace_JsonArray(const std::vector<int>& values);
 std::string GameTrace_JsonStringArray(const std::vector<std::string>& values);
+// Bytes as lowercase hex, two digits each.
+std::string GameTrace_Hex(const std::vector<std::uint8_t>& bytes);

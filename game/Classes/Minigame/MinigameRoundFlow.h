@@ -1,6 +1,9 @@
 // What the round flow and its drawing share inside the framework.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "Minigame/MinigameBase.h"
 #include "Vemo/VemoMath.h"
 
@@ -26,6 +29,21 @@ int MINIGAME_STATE_PlayingBoards();
 
 // The time limit behind GetGameTime of player 0's instance; 0 when nothing is bound.
 double MINIGAME_STATE_PLAY_Limit();
+
+// What testers see of a round's game data in the trace: player 0's block as its generation made
+// it, with the numbers the shared generator had given before that generation began, and each
+// playing board's block as PLAY ended. Each is marked fresh only in the frame that took it.
+struct MinigameGameDataTrace {
+  std::vector<std::uint8_t> generated;
+  std::uint64_t drawsBefore = 0;
+  bool generatedFresh = false;
+  std::vector<std::uint8_t> ended[kMinigamePlayers];
+  int endedBoards = 0;  // 1 or 2
+  bool endedFresh = false;
+};
+const MinigameGameDataTrace& MINIGAME_STATE_GAMEDATA_TRACE_Get();
+// A new frame begins: what the last one took is no longer fresh.
+void MINIGAME_STATE_GAMEDATA_TRACE_NewFrame();
 
 // The round flow's timings, seconds on the round-flow clock.
 constexpr double kMinigameReadySecondsOnePlayer = 10.0;

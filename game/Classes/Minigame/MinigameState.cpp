@@ -12,12 +12,14 @@
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
+#include "Trumbelox/TrumbeloxPlayMenu.h"
 #include "Trumbelox/TrumbeloxPopup.h"
 #include "Trumbelox/TrumbeloxScreens.h"
 #include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoTouch.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
+#include "ZrLib/ZrCommon/ZrRandom.h"
 
 namespace {
 
@@ -137,6 +139,31 @@ void MINIGAME_STATE_SINGLEPLAY_Set() { RunSetUp(); }
 
 void MINIGAME_STATE_TWOPLAY_Set() { RunSetUp(); }
 
+namespace {
+
+MinigameGameDataTrace& GameDataTrace() {
+  static MinigameGameDataTrace trace;
+  return trace;
+}
+
+// A player's block as the bound row holds it; empty without one.
+std::vector<std::uint8_t> BlockOf(int player) {
+  if (!Bound_Exists()) return {};
+  const auto* block = static_cast<const std::uint8_t*>(Bound().GetGameData(Player(player), nullptr));
+  const std::int32_t* size = Bound().GetGameDataSize(Player(player), nullptr);
+  if (block == nullptr || size == nullptr || *size <= 0) return {};
+  return std::vector<std::uint8_t>(block, block + *size);
+}
+
+}  // namespace
+
+const MinigameGameDataTrace& MINIGAME_STATE_GAMEDATA_TRACE_Get() { return GameDataTrace(); }
+
+void MINIGAME_STATE_GAMEDATA_TRACE_NewFrame() {
+  GameDataTrace().generatedFresh = false;
+  GameDataTrace().endedFresh = false;
+}
+
 // The round start.
 void MINIGAME_STATE_READY_Set() {
   MINIGAME_TIMEMANAGER_Start();
@@ -162,7 +189,10 @@ void MINIGAME_STATE_READY_Set() {
   const MINIGAME_OPERATIONS& operations = Bound();
   operations.Initialize(Player(0), nullptr);
   if (TwoPlayers()) operations.Initialize(Player(1), nullptr);
+  GameDataTrace().drawsBefore = ZrRandom::DrawCount();
   operations.GenerateGameData(Player(0), nullptr);
+  GameDataTrace().generated = BlockOf(0);
+  GameDataTrace().generatedFresh = true;
   // Both boards play the block that one sequence of draws produced.
   if (TwoPlayers()) operations.SetGameData(Player(1), operations.GetGameData(Player(0), nullptr));
   g_roundLevel = BoundLevel();
@@ -213,6 +243,11 @@ void MINIGAME_STATE_PLAY_Process() {
   // A round always lasts until its limit, however early the minigame is decided.
   g_roundLimit = MINIGAME_STATE_PLAY_Limit();
   if (MINIGAME_TIMEMANAGER_GetCurrentGamePlayTime() >= g_roundLimit) {
+    MinigameGameDataTrace& trace = GameDataTrace();
+    trace.endedBoards = MINIGAME_STATE_PlayingBoards();
+    for (int player = 0; player < kMinigamePlayers; ++player)
+      trace.ended[player] = player < trace.endedBoards ? BlockOf(player) : std::vector<std::uint8_t>();
+    trace.endedFresh = true;
     GAME_SOUND_StopLoopingSound();
     MINIGAME_BASE_STATE_Set(MINIGAME_STATE_SHOW_CLOSEGATE);
   }
@@ -242,8 +277,11 @@ void MINIGAME_STATE_GAMEOVER_CLOSE_Process() {
   if (Elapsed() < kMinigameGameOverFramesSeconds || TRUMBELOX_POPUP_GetType() != TRUMBELOX_POPUP_NONE) return;
   if (Elapsed() < kMinigameGameOverPopupSeconds) return;
   if (!TwoPlayers()) {
-    if (!TRUMBELOX_MINIALBUM_GetActive()) TRUMBELOX_DATABASE_NONSTOPREMIX_MAXROUND_Set(0, MINIGAME_BASE_ROUND_Get());
-    if (TRUMBELOX_DATABASE_NONSTOPREMIX_HIGHSCORE_Set(0, MINIGAME_BASE_PLAYER_SCORE_Get(0))) {
+    // Practice of one minigame is not a remix: it keeps no record.
+    const bool practice = !TRUMBELOX_MINIALBUM_GetActive() && TRUMBELOX_NONSTOPREMIX_PRACTICE_Active();
+    if (!TRUMBELOX_MINIALBUM_GetActive() && !practice)
+      TRUMBELOX_DATABASE_NONSTOPREMIX_MAXROUND_Set(0, MINIGAME_BASE_ROUND_Get());
+    if (!practice && TRUMBELOX_DATABASE_NONSTOPREMIX_HIGHSCORE_Set(0, MINIGAME_BASE_PLAYER_SCORE_Get(0))) {
       TRUMBELOX_POPUP_SetType(TRUMBELOX_POPUP_HIGHSCORE);
       MINIGAME_BASE_SOUND_Play(GAME_SOUND_GAMEOVER_GOOD);
     } else {

@@ -200,3 +200,23 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 54: flyman.
     kNotBuilt,
 };
+
+namespace {
+
+// The minigames that follow a touch beyond its beginning, by GAMEID.
+struct TouchRuleRow {
+  int gameId;
+  MinigameTouchRule rule;
+};
+constexpr TouchRuleRow kTouchRules[] = {
+    {-1, MINIGAME_TOUCHES_BEGUN},  // none yet
+};
+
+}  // namespace
+
+MinigameTouchRule MINIGAME_TABLE_TouchRule(int gameId) {
+  for (const TouchRuleRow& row : kTouchRules) {
+    if (row.gameId == gameId) return row.rule;
+  }
+  return MINIGAME_TOUCHES_BEGUN;
+}

@@ -70,13 +70,44 @@ void TRUMBELOX_STATE_MAINMENU_PLAY_Draw() {
   if (TRUMBELOX_Get()->playMode == kTrumbeloxPlayModeTwoPlayers) VemoGraphic_DrawImageID(PLAYMENU_IMAGE_2P, 0, 0);
 }
 
+namespace {
+
+// The minigame and level remix runs practise; no GAMEID: a real remix.
+constexpr int kNoPractice = -1;
+constexpr int kPracticeRemixLevel = 0;
+constexpr int kLowestLevel = 1;
+constexpr int kHighestLevel = 5;
+struct Practice {
+  int gameId = kNoPractice;
+  int level = kPracticeRemixLevel;
+};
+Practice& PracticeRun() {
+  static Practice practice;
+  return practice;
+}
+
+}  // namespace
+
+bool TRUMBELOX_NONSTOPREMIX_PRACTICE_Set(int gameId, int level) {
+  if (!MINIGAME_TABLE_IsBuilt(gameId)) return false;
+  if (level != kPracticeRemixLevel && (level < kLowestLevel || level > kHighestLevel)) return false;
+  PracticeRun() = {gameId, level};
+  return true;
+}
+
+void TRUMBELOX_NONSTOPREMIX_PRACTICE_Clear() { PracticeRun() = Practice(); }
+
+bool TRUMBELOX_NONSTOPREMIX_PRACTICE_Active() { return PracticeRun().gameId != kNoPractice; }
+
 int TRUMBELOX_NONSTOPREMIX_GetGameID() {
+  if (TRUMBELOX_NONSTOPREMIX_PRACTICE_Active()) return PracticeRun().gameId;
   int gameId = VemoRandom_GetRandom(kFirstGameId, kLastGameId);
   while (!MINIGAME_TABLE_IsBuilt(gameId)) gameId = VemoRandom_GetRandom(kFirstGameId, kLastGameId);
   return gameId;
 }
 
 int TRUMBELOX_NONSTOPREMIX_GetGameLevel(int round) {
+  if (TRUMBELOX_NONSTOPREMIX_PRACTICE_Active() && PracticeRun().level != kPracticeRemixLevel) return PracticeRun().level;
   const RemixLevels* levels = &kRemixLevels[0];
   for (const RemixLevels& entry : kRemixLevels) {
     if (round >= entry.firstRound) levels = &entry;

@@ -52,11 +52,23 @@ void ZrRandom::SeedOverride_Set(unsigned seed) {
   g_seedOverride = seed;
 }
 
-void ZrRandom::Randomize() { well_.Randomize(); }
+void ZrRandom::Randomize() {
+  well_.Randomize();
+  draws_ = 0;
+}
 
-void ZrRandom::Randomize(unsigned seed) { well_.Randomize(seed); }
+void ZrRandom::Randomize(unsigned seed) {
+  well_.Randomize(seed);
+  draws_ = 0;
+}
 
-std::uint32_t ZrRandom::Get() { return SharedObject()->well_.Get(); }
+std::uint32_t ZrRandom::Get() {
+  ZrRandom* shared = SharedObject();
+  ++shared->draws_;
+  return shared->well_.Get();
+}
+
+std::uint64_t ZrRandom::DrawCount() { return SharedObject()->draws_; }
 
 int ZrRandom::GetWithRange(int a, int b) {
   if (a == b) return a;

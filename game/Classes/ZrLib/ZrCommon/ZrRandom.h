@@ -44,7 +44,11 @@ class ZrRandom : public ZrProtocolSharedObject<ZrRandom> {
   static int GetWithRange(int a, int b);
   // 0 to n, both included.
   static int GetWithDice(int n);
+  // How many numbers the shared generator has given since it was last seeded (for the trace:
+  // a tester reseeds, draws as many, and replays a generation).
+  static std::uint64_t DrawCount();
 
  private:
   ZrRandomWell well_;
+  std::uint64_t draws_ = 0;
 };
