@@ -44,15 +44,19 @@ TEST_P(MinigameBots, PlayTheirRoundToTheirAim) {
   EXPECT_EQ(Now().Int("level"), c.level);
   Tap({240, 10});  // the top bar starts the round at once and touches no board
   for (int frame = 0; frame < kRoundFrameCap && Now().Int("mg") != MINIGAME_STATE_SHOW_RESULT; ++frame) {
-    bool touched = Play(0, AimOf(c.win0));
-    if (c.players == 2) touched = Play(1, AimOf(c.win1)) || touched;
-    if (!touched) Step();
+    if (c.players == 2) {
+      PlayBoth(AimOf(c.win0), AimOf(c.win1));
+    } else if (!Play(0, AimOf(c.win0))) {
+      Step();
+    }
   }
   ASSERT_EQ(Now().Int("mg"), MINIGAME_STATE_SHOW_RESULT) << "the round came to its result";
   const std::vector<int> success = Now().Ints("success");
   ASSERT_EQ(success.size(), 2u);
   EXPECT_EQ(success[0], c.win0 ? 1 : 0) << "player 0 " << (c.win0 ? "wins" : "loses");
-  if (c.players == 2) EXPECT_EQ(success[1], c.win1 ? 1 : 0) << "player 1 " << (c.win1 ? "wins" : "loses");
+  if (c.players == 2) {
+    EXPECT_EQ(success[1], c.win1 ? 1 : 0) << "player 1 " << (c.win1 ? "wins" : "loses");
+  }
 }
 
 std::vector<BotCase> Cases() {
