@@ -20,6 +20,7 @@
 // 10: wolf
 // 11: jump rope
 // 12: catch stick
+#include "Minigames/Minigame012.h"
 // 13: big foot
 // 14: coin
 // 15: hamburger
@@ -107,7 +108,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 11: jump rope.
     kNotBuilt,
     // GAMEID 12: catch stick.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_012),
     // GAMEID 13: big foot.
     kNotBuilt,
     // GAMEID 14: coin.
