@@ -22,6 +22,7 @@
 // 12: catch stick
 #include "Minigames/Minigame012.h"
 // 13: big foot
+#include "Minigames/Minigame013.h"
 // 14: coin
 // 15: hamburger
 // 16: daruma
@@ -110,7 +111,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 12: catch stick.
     MINIGAME_ROW(MINIGAME_012),
     // GAMEID 13: big foot.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_013),
     // GAMEID 14: coin.
     kNotBuilt,
     // GAMEID 15: hamburger.
