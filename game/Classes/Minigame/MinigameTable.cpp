@@ -24,6 +24,7 @@
 // 13: big foot
 #include "Minigames/Minigame013.h"
 // 14: coin
+#include "Minigames/Minigame014.h"
 // 15: hamburger
 // 16: daruma
 // 17: dice
@@ -113,7 +114,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 13: big foot.
     MINIGAME_ROW(MINIGAME_013),
     // GAMEID 14: coin.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_014),
     // GAMEID 15: hamburger.
     kNotBuilt,
     // GAMEID 16: daruma.
