@@ -26,6 +26,7 @@
 // 14: coin
 #include "Minigames/Minigame014.h"
 // 15: hamburger
+#include "Minigames/Minigame015.h"
 // 16: daruma
 // 17: dice
 // 18: ufo
@@ -116,7 +117,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 14: coin.
     MINIGAME_ROW(MINIGAME_014),
     // GAMEID 15: hamburger.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_015),
     // GAMEID 16: daruma.
     kNotBuilt,
     // GAMEID 17: dice.
