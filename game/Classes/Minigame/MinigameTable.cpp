@@ -28,6 +28,7 @@
 // 15: hamburger
 #include "Minigames/Minigame015.h"
 // 16: daruma
+#include "Minigames/Minigame016.h"
 // 17: dice
 // 18: ufo
 // 19: mole
@@ -119,7 +120,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 15: hamburger.
     MINIGAME_ROW(MINIGAME_015),
     // GAMEID 16: daruma.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_016),
     // GAMEID 17: dice.
     kNotBuilt,
     // GAMEID 18: ufo.
