@@ -30,6 +30,7 @@
 // 16: daruma
 #include "Minigames/Minigame016.h"
 // 17: dice
+#include "Minigames/Minigame017.h"
 // 18: ufo
 // 19: mole
 // 20: water
@@ -122,7 +123,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 16: daruma.
     MINIGAME_ROW(MINIGAME_016),
     // GAMEID 17: dice.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_017),
     // GAMEID 18: ufo.
     kNotBuilt,
     // GAMEID 19: mole.
