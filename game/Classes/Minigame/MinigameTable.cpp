@@ -32,6 +32,7 @@
 // 17: dice
 #include "Minigames/Minigame017.h"
 // 18: ufo
+#include "Minigames/Minigame018.h"
 // 19: mole
 // 20: water
 // 21: sniper
@@ -125,7 +126,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 17: dice.
     MINIGAME_ROW(MINIGAME_017),
     // GAMEID 18: ufo.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_018),
     // GAMEID 19: mole.
     kNotBuilt,
     // GAMEID 20: water.
