@@ -76,7 +76,7 @@ TEST_P(BotRounds, TheWinnerWinsAndTheLoserLoses) {
 }
 
 std::vector<BotCase> Cases() {
-  constexpr int kGames[] = {12, 13, 14, 15, 16, 17, 18};
+  constexpr int kGames[] = {12, 13, 14, 15, 16, 17, 18, 19};
   std::vector<BotCase> cases;
   for (int gameId : kGames) {
     for (int level : {1, 5}) {

@@ -34,6 +34,7 @@
 // 18: ufo
 #include "Minigames/Minigame018.h"
 // 19: mole
+#include "Minigames/Minigame019.h"
 // 20: water
 // 21: sniper
 // 22: bomb
@@ -128,7 +129,7 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 18: ufo.
     MINIGAME_ROW(MINIGAME_018),
     // GAMEID 19: mole.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_019),
     // GAMEID 20: water.
     kNotBuilt,
     // GAMEID 21: sniper.
