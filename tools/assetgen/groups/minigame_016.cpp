@@ -102,10 +102,10 @@ void DarumaIcon(cairo_t* cr) {
   cairo_save(cr);
   cairo_scale(cr, 0.55, 0.55);
   const int tower[] = {1, 2, 0};
-  for (int i = 0; i < 3; ++i) Block(cr, tower[i], 36, 80 - 37 * i);
-  Block(cr, 0, 72, 116);
+  for (int i = 0; i < 3; ++i) Block(cr, tower[i], 14, 80 - 37 * i);
+  Block(cr, 0, 70, 80);
   cairo_restore(cr);
-  help::MotionArrow(cr, {{40, 58}, {60, 58}}, palette::kInk);
+  help::MotionArrow(cr, {{34, 38}, {58, 38}}, palette::kInk);
 }
 
 // The lowest block is blue: a tap on the blue button knocks it out of the tower.
