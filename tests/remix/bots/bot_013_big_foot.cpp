@@ -25,10 +25,18 @@ double FootAtStomp(const MINIGAME_013_GAMEDATA* foot) {
   return ahead.footX;
 }
 
+// Memory: the wall chosen in the round's first frame, 0 while none is. Foreseen again later, a
+// foot near the middle could seem to change sides, and a late change of mind is fatal.
+constexpr int kChosenWall = 0;
+constexpr int kLeftWall = 1;
+constexpr int kRightWall = 2;
+
 bool Dodge(const BotTurn& turn) {
   const auto* data = turn.GameData<MINIGAME_013_GAMEDATA>();
   if (data == nullptr || data->character == BIGFOOT_CHARACTER_SQUASHED || data->foot != BIGFOOT_FOOT_HOVERING) return false;
-  const bool toLeft = FootAtStomp(data) >= kLeftRoomFrom;
+  int& chosen = turn.Memory().count[kChosenWall];
+  if (chosen == 0) chosen = FootAtStomp(data) >= kLeftRoomFrom ? kLeftWall : kRightWall;
+  const bool toLeft = chosen == kLeftWall;
   const double wall = toLeft ? kBigFootWalkLeftmost : kBigFootWalkRightmost;
   const bool goingThere = toLeft ? data->characterSpeed < 0.0 : data->characterSpeed > 0.0;
   if (goingThere || data->characterX == wall) return false;
