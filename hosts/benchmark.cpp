@@ -14,6 +14,9 @@
 #include <sstream>
 
 #include "App/GameTrace.h"
+#include "Minigame/MinigameBase.h"
+#include "Trumbelox/Trumbelox.h"
+#include "Trumbelox/TrumbeloxPlayMenu.h"
 #include "engine/director.h"
 #include "engine/perf.h"
 
@@ -142,6 +145,12 @@ bool FrameBenchmark::StepFrame(engine::Director* director, double dt) {
   f.image = (after.loadSeconds - before.loadSeconds) + (after.uploadSeconds - before.uploadSeconds);
   f.loads = static_cast<std::uint32_t>(after.fileLoads - before.fileLoads);
   f.decodes = static_cast<std::uint32_t>(after.decodes - before.decodes);
+  // A frame of a practice round, from its READY to its result, counts for that minigame.
+  const int state = MINIGAME_BASE_STATE_Get();
+  if (TRUMBELOX_NONSTOPREMIX_PRACTICE_Active() && TRUMBELOX_Get()->state == TRUMBELOX_STATE_MINIGAME &&
+      MINIGAME_BASE_ROUND_Get() > 0 && state >= MINIGAME_STATE_READY && state <= MINIGAME_STATE_SHOW_RESULT) {
+    f.gameId = MINIGAME_BASE_GAMEID_Get();
+  }
   frames_.push_back(f);
   if (drawn && firstFrameDrawnSeconds_ < 0.0) firstFrameDrawnSeconds_ = SecondsSinceProcessStart();
   NoteCoverage();
@@ -163,7 +172,11 @@ void FrameBenchmark::NoteCoverage() {
   const int albumActive = field("album_active", 0);
   const int albumRound = albumActive != 0 ? field("album_round", 0) : 0;
   if (c.lastScreen >= 0 && screen != c.lastScreen) ++c.screens;
-  if (round > 0 && round != c.lastRound) ++c.rounds;
+  if (round > 0 && round != c.lastRound) {
+    ++c.rounds;
+    const int gameId = field("gameid", -1);
+    if (TRUMBELOX_NONSTOPREMIX_PRACTICE_Active() && gameId >= 0 && gameId < kBenchmarkMinigames) ++c.practiceRounds[gameId];
+  }
   if (popup != 0 && c.lastPopup == 0) ++c.popups;
   if (albumRound > 0 && albumRound != c.lastAlbumRound) ++c.albumRounds;
   c.lastScreen = screen;
@@ -214,6 +227,28 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
               coverage_.screens, coverage_.rounds, coverage_.albumRounds, coverage_.popups);
   std::printf("process start to first frame drawn: %.1f ms\n", startupMs);
   std::printf("peak resident memory: %.1f MiB\n", peakMiB);
+  // Each minigame's own rounds of practice.
+  struct GameRow {
+    int gameId;
+    int rounds;
+    size_t frames;
+    SpanSummary summary;
+  };
+  std::vector<GameRow> games;
+  for (int id = 0; id < kBenchmarkMinigames; ++id) {
+    std::vector<double> times;
+    for (const Frame& f : frames_)
+      if (f.gameId == id) times.push_back(f.whole);
+    if (times.empty()) continue;
+    games.push_back({id, coverage_.practiceRounds[id], times.size(), Summarize(times)});
+  }
+  if (!games.empty()) {
+    std::printf("minigames, each in rounds of its own (frame ms):\n");
+    std::printf("%6s %6s %7s %9s %9s %9s %6s\n", "GAMEID", "rounds", "frames", "median", "p99", "max", ">8ms");
+    for (const GameRow& g : games)
+      std::printf("%6d %6d %7zu %9.3f %9.3f %9.3f %6lld\n", g.gameId, g.rounds, g.frames, g.summary.medianMs,
+                  g.summary.p99Ms, g.summary.maxMs, g.summary.over8Ms);
+  }
   std::printf("slowest frames:");
   for (size_t i = 0; i < shown; ++i) {
     const Frame& f = frames_[order[i]];
@@ -236,6 +271,15 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   json += "  \"popups\": " + std::to_string(coverage_.popups) + ",\n";
   json += "  \"startup_to_first_frame_ms\": " + Number(startupMs, 1) + ",\n";
   json += "  \"peak_rss_mib\": " + Number(peakMiB, 1) + ",\n";
+  json += "  \"minigames\": [";
+  for (size_t i = 0; i < games.size(); ++i) {
+    const GameRow& g = games[i];
+    json += std::string(i == 0 ? "" : ", ") + "{\"gameid\": " + std::to_string(g.gameId) +
+            ", \"rounds\": " + std::to_string(g.rounds) + ", \"frames\": " + std::to_string(g.frames) +
+            ", \"median_ms\": " + Number(g.summary.medianMs) + ", \"p99_ms\": " + Number(g.summary.p99Ms) +
+            ", \"max_ms\": " + Number(g.summary.maxMs) + ", \"over_8ms\": " + std::to_string(g.summary.over8Ms) + "}";
+  }
+  json += "],\n";
   json += "  \"slowest_frames\": [";
   for (size_t i = 0; i < shown; ++i) {
     const Frame& f = frames_[order[i]];

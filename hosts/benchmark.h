@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "options.h"
+#include "script.h"
 
 namespace engine {
 class Director;
@@ -17,9 +18,44 @@ class Director;
 
 namespace host {
 
+constexpr int kBenchmarkMinigames = 55;
+
 // The session played when no --script is given: a runner script, and its name in reports.
 std::string BenchmarkSessionScript();
 const char* BenchmarkSessionName();
+
+// The workbench part of the built-in session, after its scripted part: every built minigame on
+// its own through --only's path, a one-player round at level 1, one at level 5 and a
+// two-player round at level 5, reached through the menus as a player would. Each frame it
+// reads the game as it stands and answers with the presses a player would make.
+class BenchmarkWorkbench {
+ public:
+  BenchmarkWorkbench();
+  // The events to deliver from `frame` on (a press and its release); none while it waits.
+  std::vector<ScriptEvent> Next(long long frame);
+  // Every case's round has been played.
+  bool Done() const;
+
+ private:
+  struct Case {
+    int gameId;
+    int players;  // 1 or 2
+    int level;
+  };
+  struct Point2 {
+    float x;
+    float y;
+  };
+  void Press(Point2 p, long long frame, std::vector<ScriptEvent>* out);
+  void PlayRun(long long frame, int players, std::vector<ScriptEvent>* events);
+
+  std::vector<Case> cases_;
+  size_t next_ = 0;  // the case whose round comes next
+  int lastRound_ = -1;
+  int finalRound_ = -1;  // the round of the last case
+  int wait_ = 0;
+  long long playFrames_ = 0;
+};
 
 // Fills in what a benchmark run needs that the options leave open: a fixed seed (runs of the
 // same build are then the same session) and a fresh data folder (so no earlier save changes
@@ -58,6 +94,7 @@ class FrameBenchmark {
     double whole = 0.0;  // events, update, draw and GL finish
     std::uint32_t loads = 0;
     std::uint32_t decodes = 0;
+    int gameId = -1;  // the minigame whose round of practice the frame belongs to, or -1
   };
   // What the session went through, read from the game's trace values after each frame, so a
   // session that lost its way (a tap that missed its screen) shows in the report.
@@ -70,6 +107,7 @@ class FrameBenchmark {
     int lastRound = 0;
     int lastPopup = 0;
     int lastAlbumRound = 0;
+    int practiceRounds[kBenchmarkMinigames] = {};  // rounds begun in practice of one minigame
   };
   void NoteCoverage();
 

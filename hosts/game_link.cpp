@@ -4,6 +4,7 @@
 
 #include "App/NativeEntry.h"
 #include "Trumbelox/TrumbeloxPlayMenu.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ZrLib/ZrCC/System/ZrCCSystemNative.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMobAndroid.h"
@@ -28,6 +29,8 @@ void StartGame(int width_pixels, int height_pixels, const Options& options) {
 }
 
 void ConfirmExit() { Java_com_trumbelox_ZrPlatformAndroid_ZrPlatformAndroid_nativeExitApplicationDelegatorYes(nullptr, nullptr); }
+
+void FinishGame() { ZrCCFileManager::FinishSaves(); }
 
 void DeliverAdCode(int code) { ZrAdMob_NativeCallback(code); }
 

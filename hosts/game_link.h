@@ -10,6 +10,8 @@ namespace host {
 void StartGame(int width_pixels, int height_pixels, const struct Options& options);
 // The player confirmed leaving (closing the window counts as a confirmed exit).
 void ConfirmExit();
+// Waits for the saves the game handed to its writer; called once the game has stopped.
+void FinishGame();
 // An advertising callback code, as the platform would report it.
 void DeliverAdCode(int code);
 // Lines the engine logged since the last call.

@@ -1,7 +1,13 @@
 #include "headless_host.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <memory>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -27,14 +33,52 @@ constexpr int kFrameWidth = kHeadlessFrameWidth;
 constexpr int kFrameHeight = kHeadlessFrameHeight;
 constexpr double kStepSeconds = 1.0 / 60.0;
 
-bool ReadFile(const std::string& path, std::string* text) {
+// Reads a script file whole; false with what is wrong. Only a regular file is a script (a
+// directory would read as nothing, a FIFO could block for ever), and a leading byte-order
+// mark, which editors add unseen, is skipped.
+bool ReadScriptFile(const std::string& path, std::string* text, std::string* why) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    *why = "it is a directory, not a script file";
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    *why = "it is not a regular file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    *why = std::strerror(errno);
+    return false;
+  }
   std::ostringstream s;
   s << in.rdbuf();
   *text = s.str();
-  return !in.bad();
+  if (in.bad()) {
+    *why = "a read error";
+    return false;
+  }
+  static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+  if (text->compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) text->erase(0, kByteOrderMark.size());
+  return true;
 }
+
+// SIGINT and SIGTERM end a headless run as a quit would: after the frame under way, with the
+// trace closed and every save finished; the status is then 128 + the signal, as shells expect.
+volatile std::sig_atomic_t g_stopSignal = 0;
+void OnStopSignal(int signal) { g_stopSignal = signal; }
+void CatchStopSignals() {
+  g_stopSignal = 0;
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM}) ::sigaction(signal, &action, nullptr);
+}
+constexpr int kExitBySignalBase = 128;
 
 bool CanWrite(const std::string& path) {
   std::ofstream out(path, std::ios::app);
@@ -54,8 +98,9 @@ class Runner {
     std::string script_name = options_.script_file;
     std::string text;
     if (!options_.script_file.empty()) {
-      if (!ReadFile(options_.script_file, &text)) {
-        std::fprintf(stderr, "minigames: cannot read the script %s\n", options_.script_file.c_str());
+      std::string why;
+      if (!ReadScriptFile(options_.script_file, &text, &why)) {
+        std::fprintf(stderr, "minigames: cannot read the script %s: %s\n", options_.script_file.c_str(), why.c_str());
         return kExitUsage;
       }
     } else if (benchmark) {
@@ -97,7 +142,19 @@ class Runner {
 
     engine::Director* director = engine::Director::shared();
     size_t next = 0;
+    // The built-in session goes on, once its script is played, with every minigame on its own.
+    std::unique_ptr<BenchmarkWorkbench> workbench;
+    if (benchmark && options_.script_file.empty()) workbench = std::make_unique<BenchmarkWorkbench>();
+    CatchStopSignals();
     for (long long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+      if (g_stopSignal != 0) break;
+      if (workbench && next >= events.size()) {
+        if (workbench->Done()) break;
+        std::vector<ScriptEvent> more = workbench->Next(frame);
+        events.insert(events.end(), more.begin(), more.end());
+        std::stable_sort(events.begin() + static_cast<long>(next), events.end(),
+                         [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+      }
       if (benchmark) bench_.BeginFrame();
       std::vector<const ScriptEvent*> shots;
       bool quit = false;
@@ -127,6 +184,7 @@ class Runner {
       window->SwapBuffers();
       if (director->isEndRequested()) break;
     }
+    if (g_stopSignal != 0) status_ = kExitBySignalBase + g_stopSignal;
     engine::sdl::ShutdownAudio();
     if (benchmark && !bench_.Report(options_.benchmark_file, script_name)) {
       std::fprintf(stderr, "minigames: cannot write the benchmark figures %s\n", options_.benchmark_file.c_str());

@@ -10,6 +10,7 @@
 #include "headless_host.h"
 #include "options.h"
 #include "setup.h"
+#include "game_link.h"
 #include "window_host.h"
 
 namespace {
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   // Pictures decode in the background from the start, so no screen's first frame waits for them.
   VemoGraphic_PrefetchImages();
   const int status = options.headless ? host::RunHeadless(options) : host::RunWindow(options);
+  host::FinishGame();  // every save handed over is on disk before the process ends
   host::RemoveBenchmarkDataDir(options);
   CheckLeaksNow();
   return status;

@@ -51,6 +51,11 @@ bool PrepareDirectories(const Options& options, std::string* error) {
       return false;
     }
   } else if (!IsDirectory(data)) {
+    struct stat st {};
+    if (::stat(data.c_str(), &st) == 0) {
+      *error = "the data directory " + data + " is not a directory; give a folder for the save files";
+      return false;
+    }
     *error = "the data directory " + data + " does not exist; create it first (mkdir -p " + data + ")";
     return false;
   }

@@ -45,7 +45,7 @@ int RunWindow(const Options& options) {
                  "minigames: cannot open a window: %s\n"
                  "minigames: with no display, run it with --headless\n",
                  error.c_str());
-    return kExitFailure;
+    return error == engine::sdl::kNoDisplayError ? kExitUsage : kExitFailure;
   }
   if (!engine::sdl::InstallAudio(false, &error))
     std::fprintf(stderr, "minigames: no sound (%s); playing silently\n", error.c_str());

@@ -115,6 +115,12 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t size) {
     case PngCheck::kRefused: return false;
   }
   int w = 0, h = 0, channels = 0;
+  // The sides a file states decide what the decoder allocates: a picture larger than any the
+  // game draws (or any texture can hold) is refused before it is decoded.
+  if (stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) != 0 &&
+      (w > kLargestPictureSide || h > kLargestPictureSide)) {
+    return false;
+  }
   stbi_uc* decoded = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
   if (decoded == nullptr) return false;
   pixels_ = std::make_shared<const std::vector<std::uint8_t>>(decoded, decoded + static_cast<std::size_t>(w) * h * 4);

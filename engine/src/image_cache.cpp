@@ -1,5 +1,7 @@
 #include "engine/image_cache.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -31,10 +33,6 @@ constexpr int kDecoderNiceness = 10;
 
 constexpr std::size_t kBytesPerPixel = 4;
 
-std::uint64_t HashBytes(const std::vector<std::uint8_t>& bytes) {
-  return std::hash<std::string_view>{}(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
 
 // The decoded size a PNG file announces in its header, so the decoder can skip a picture
 // that cannot fit without decoding it; 0 when the header is not a PNG's.
@@ -69,22 +67,26 @@ ImageCache::~ImageCache() {
   if (worker_.joinable()) worker_.join();
 }
 
+bool ImageCache::IdentityOf(const std::string& path, FileIdentity* out) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  out->device = static_cast<std::uint64_t>(st.st_dev);
+  out->inode = static_cast<std::uint64_t>(st.st_ino);
+  out->size = static_cast<std::int64_t>(st.st_size);
+  out->modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  out->changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+  return true;
+}
+
 ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
-  std::vector<std::uint8_t> bytes;
-  if (!FileUtils::shared()->getFileData(path, "rb", &bytes) || bytes.empty()) {
-    // A removed file takes its picture with it.
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = entries_.find(path);
-    if (it != entries_.end()) eraseLocked(it);
-    *out = Image();
-    return Result::kFailed;
-  }
-  const std::uint64_t hash = HashBytes(bytes);
-  {
+  // A hit is told by the file's identity alone: the file is read only to be decoded.
+  FileIdentity identity;
+  const bool exists = IdentityOf(path, &identity);
+  if (exists) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = entries_.find(path);
     if (it != entries_.end()) {
-      if (it->second.fileHash == hash && it->second.fileSize == bytes.size()) {
+      if (it->second.file == identity) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
         ++stats_.hits;
         *out = it->second.image;
@@ -92,6 +94,15 @@ ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
       }
       eraseLocked(it);  // the file changed since it was decoded
     }
+  }
+  std::vector<std::uint8_t> bytes;
+  if (!exists || !FileUtils::shared()->getFileData(path, "rb", &bytes) || bytes.empty()) {
+    // A removed file takes its picture with it.
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = entries_.find(path);
+    if (it != entries_.end()) eraseLocked(it);
+    *out = Image();
+    return Result::kFailed;
   }
   Image decoded;
   if (!decoded.initWithImageData(bytes.data(), bytes.size())) {
@@ -101,7 +112,7 @@ ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     ++stats_.decodes;
-    insertLocked(path, hash, bytes.size(), decoded, true);
+    insertLocked(path, identity, decoded, true);
   }
   *out = std::move(decoded);
   return Result::kDecoded;
@@ -164,8 +175,7 @@ ImageCache::Stats ImageCache::stats() const {
   return stats_;
 }
 
-void ImageCache::insertLocked(const std::string& path, std::uint64_t hash, std::size_t size, const Image& image,
-                              bool mayEvict) {
+void ImageCache::insertLocked(const std::string& path, const FileIdentity& file, const Image& image, bool mayEvict) {
   const std::size_t bytes = PixelBytes(image);
   if (bytes > budget_) return;  // would not fit even alone
   if (mayEvict) {
@@ -177,8 +187,7 @@ void ImageCache::insertLocked(const std::string& path, std::uint64_t hash, std::
   if (existing != entries_.end()) eraseLocked(existing);
   lru_.push_front(path);
   Entry& entry = entries_[path];
-  entry.fileHash = hash;
-  entry.fileSize = size;
+  entry.file = file;
   entry.image = image;
   entry.lru = lru_.begin();
   held_ += bytes;
@@ -221,13 +230,15 @@ void ImageCache::workerMain() {
       lock.unlock();
       std::vector<std::uint8_t> bytes;
       Image decoded;
-      const bool ok = FileUtils::shared()->getFileData(path, "rb", &bytes) && !bytes.empty() &&
-                      AnnouncedPixelBytes(bytes) <= room && decoded.initWithImageData(bytes.data(), bytes.size());
+      FileIdentity identity;
+      const bool ok = IdentityOf(path, &identity) && FileUtils::shared()->getFileData(path, "rb", &bytes) &&
+                      !bytes.empty() && AnnouncedPixelBytes(bytes) <= room &&
+                      decoded.initWithImageData(bytes.data(), bytes.size());
       lock.lock();
       // A load on the frame thread may have decoded it meanwhile; that entry stays.
       if (ok && !stopping_ && entries_.count(path) == 0) {
         const std::size_t before = held_;
-        insertLocked(path, HashBytes(bytes), bytes.size(), decoded, false);
+        insertLocked(path, identity, decoded, false);
         if (held_ != before) ++stats_.prefetched;
       }
       busy_ = false;

@@ -1,5 +1,7 @@
 #include "engine/perf.h"
 
+#include <atomic>
+
 #include <chrono>
 
 #include "engine/gl.h"
@@ -23,6 +25,18 @@ void AddFileLoad(double seconds, bool decoded) {
   ++g_images.fileLoads;
   if (decoded) ++g_images.decodes;
   g_images.loadSeconds += seconds;
+}
+
+namespace {
+std::atomic<std::uint64_t> g_effectDecodes{0};
+std::atomic<std::uint64_t> g_effectDecodesInFrame{0};
+}  // namespace
+
+std::uint64_t EffectDecodes() { return g_effectDecodes.load(); }
+std::uint64_t EffectDecodesInFrame() { return g_effectDecodesInFrame.load(); }
+void AddEffectDecode(bool inFrame) {
+  ++g_effectDecodes;
+  if (inFrame) ++g_effectDecodesInFrame;
 }
 
 void AddUpload(double seconds) {

@@ -14,6 +14,12 @@ Texture2D::~Texture2D() {
 
 bool Texture2D::initWithImage(const Image& image) {
   if (image.width() <= 0 || image.height() <= 0) return false;
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  if (largest > 0 && (image.width() > largest || image.height() > largest)) return false;
+  constexpr int kStaleErrorsAtMost = 8;  // GL keeps a few error flags; an earlier call's are not this upload's
+  for (int i = 0; i < kStaleErrorsAtMost && glGetError() != GL_NO_ERROR; ++i) {
+  }
   const double start = perf::NowSeconds();
   if (name_ == 0) glGenTextures(1, &name_);
   glstate::BindTexture2D(name_);
@@ -25,6 +31,7 @@ bool Texture2D::initWithImage(const Image& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.data());
+  if (glGetError() != GL_NO_ERROR) return false;  // out of memory, or a size the driver refuses
   width_ = static_cast<unsigned>(image.width());
   height_ = static_cast<unsigned>(image.height());
   max_s_ = max_t_ = 1.0f;

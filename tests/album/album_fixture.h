@@ -23,6 +23,7 @@
 #include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoTime.h"
 #include "Vemo/VemoTouch.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ZrLib/ZrCC/ZrCCLayer.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -90,10 +91,12 @@ class AlbumBench : public ::testing::Test {
     std::uint8_t bytes[kTrumbeloxSaveRecordBytes];
     TRUMBELOX_DATABASE_Encode(record, bytes);
     TRUMBELOX_DATABASE_Scramble(bytes, kTrumbeloxSaveRecordBytes);
+    ZrCCFileManager::FinishSaves();  // no earlier save lands over this one
     std::ofstream(SavePath(), std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   }
   // The save file's plain bytes.
   std::vector<std::uint8_t> SavedBytes() const {
+    ZrCCFileManager::FinishSaves();
     std::ifstream in(SavePath(), std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     TRUMBELOX_DATABASE_Unscramble(bytes.data(), static_cast<int>(bytes.size()));

@@ -52,6 +52,23 @@ TEST_P(ChallengePlan, ComesBackEveryThirdRoundWithTheLevelRisingEveryThree) {
   }
 }
 
+// A challenge started while the album still shows an unlock (within its 1.6 s) plays its own
+// plan: the unlock's replay of one minigame does not carry over.
+TEST_F(AlbumBench, AChallengeStartedDuringAnUnlockPlaysItsPlan) {
+  TRUMBELOX_DATABASE_Initialize();
+  TRUMBELOX_MINIALBUM_Set(kTrumbeloxPlayModeOnePlayer, 45);
+  TRUMBELOX_MINIALBUM_OPENANIMATION_Set();  // the challenge of 45 cleared; its lock opens
+  ASSERT_EQ(TRUMBELOX_MINIALBUM_OPENANIMATION_GetActive(), 1);
+  TRUMBELOX_MINIALBUM_Set(kTrumbeloxPlayModeOnePlayer, 50);
+  EXPECT_EQ(TRUMBELOX_MINIALBUM_OPENANIMATION_GetActive(), 0);
+  TRUMBELOX_MINIALBUM_NextRound();
+  EXPECT_EQ(TRUMBELOX_MINIALBUM_GetGameID(), 50);
+  TRUMBELOX_MINIALBUM_NextRound();
+  const int planned = (50 + 13) % kMinigameCount;
+  ASSERT_NE(PlayableInPlaceOf(planned), 50);
+  EXPECT_EQ(TRUMBELOX_MINIALBUM_GetGameID(), PlayableInPlaceOf(planned)) << "round 2 is the plan's";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Chosen, ChallengePlan,
     ::testing::Values(PlanCase{"DuckHunting", 0, {0, 13, 16, 0, 22, 25, 0, 31, 34, 0, 40, 43, 0, 49, 52}},

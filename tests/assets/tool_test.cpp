@@ -38,35 +38,38 @@ struct CatalogueCase {
 const CatalogueCase kCatalogueCases[] = {
     {"sound",
      [](Catalogue& c) {
-       c.Picture("a.png", 4, 4, NoDraw);
+       c.Picture("mg_title.png", 4, 4, NoDraw);
        c.File("a.ogg", NoBytes);
      },
      nullptr},
     {"same picture twice",
      [](Catalogue& c) {
        c.SetGroup("one");
-       c.Picture("a.png", 4, 4, NoDraw);
+       c.Picture("mg_title.png", 4, 4, NoDraw);
        c.SetGroup("two");
-       c.Picture("a.png", 8, 8, NoDraw);
+       c.Picture("mg_title.png", 8, 8, NoDraw);
      },
-     "a.png used twice (groups one and two)"},
+     "mg_title.png used twice (groups one and two)"},
     {"a picture and a file share a name",
      [](Catalogue& c) {
-       c.Picture("x.dat", 4, 4, NoDraw);
-       c.File("x.dat", NoBytes);
+       c.Picture("mg_title_ani.png", 4, 4, NoDraw);
+       c.File("mg_title_ani.png", NoBytes);
      },
-     "x.dat used twice"},
-    {"zero width", [](Catalogue& c) { c.Picture("w.png", 0, 4, NoDraw); },
-     "w.png: size 0 x 4 is not positive"},
-    {"negative height", [](Catalogue& c) { c.Picture("h.png", 4, -1, NoDraw); },
-     "h.png: size 4 x -1 is not positive"},
+     "mg_title_ani.png used twice"},
+    {"zero width", [](Catalogue& c) { c.Picture("mg_001_birdshot_bg.png", 0, 4, NoDraw); },
+     "mg_001_birdshot_bg.png: size 0 x 4 is not positive"},
+    {"negative height", [](Catalogue& c) { c.Picture("mg_001_birdshot_bird_1.png", 4, -1, NoDraw); },
+     "mg_001_birdshot_bird_1.png: size 4 x -1 is not positive"},
     {"climbs out of the package", [](Catalogue& c) { c.File("../evil.png", NoBytes); },
      "unsafe file name \"../evil.png\""},
     {"absolute name", [](Catalogue& c) { c.File("/etc/evil", NoBytes); },
      "unsafe file name \"/etc/evil\""},
     {"empty name", [](Catalogue& c) { c.Picture("", 4, 4, NoDraw); }, "unsafe file name \"\""},
-    {"picture without drawing", [](Catalogue& c) { c.Picture("d.png", 4, 4, nullptr); },
-     "d.png: no drawing function"},
+    {"picture without drawing", [](Catalogue& c) { c.Picture("mg_001_birdshot_bird_2.png", 4, 4, nullptr); },
+     "mg_001_birdshot_bird_2.png: no drawing function"},
+    {"a misspelt picture name", [](Catalogue& c) { c.Picture("mg_002_drivenail_hamer.png", 4, 4, NoDraw); },
+     "mg_002_drivenail_hamer.png: not a picture of the image table (group g)"},
+    {"the web page's icon", [](Catalogue& c) { c.Picture("web_icon_192.png", 4, 4, NoDraw); }, nullptr},
     {"file without maker", [](Catalogue& c) { c.File("m.ogg", nullptr); },
      "m.ogg: no function making its bytes"},
 };

@@ -42,11 +42,12 @@ TEST(BenchmarkSummary, FewFramesAndNone) {
   EXPECT_EQ(none.over8Ms, 0);
 }
 
-TEST(BenchmarkSession, TheBuiltInScriptParsesAndEndsItself) {
+// The scripted part parses and does not end the session: the workbench part follows it.
+TEST(BenchmarkSession, TheBuiltInScriptParsesAndLeavesTheEndToTheWorkbench) {
   const host::ScriptParse parsed = host::ParseScript(host::BenchmarkSessionScript());
   ASSERT_TRUE(parsed.ok) << "line " << parsed.line << ": " << parsed.error;
   ASSERT_FALSE(parsed.events.empty());
-  EXPECT_EQ(parsed.events.back().kind, host::ScriptEvent::Kind::kQuit);
+  for (const host::ScriptEvent& e : parsed.events) EXPECT_NE(e.kind, host::ScriptEvent::Kind::kQuit) << "line " << e.line;
 }
 
 class BenchmarkRun : public ::testing::Test {

@@ -1,7 +1,11 @@
 // The texture registry: one load per file name until it is emptied, a reload starts from a
 // plain opaque texture with the registry's filtering, and a missing or broken file gives an
 // entry that draws nothing, reported once.
+#include <zlib.h>
+
+
 #include "drawing_fixture.h"
+#include "engine/image.h"
 
 namespace drawing_test {
 namespace {
@@ -121,10 +125,51 @@ std::vector<std::uint8_t> TruncatedPng() {
   return {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0};
 }
 
+// A real, whole PNG of side x side black pixels (the rows deflated as they are made, so the
+// file stays small however large the picture).
+std::vector<std::uint8_t> BlackSquarePng(std::uint32_t side) {
+  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  const auto chunk = [&](const char* type, const std::vector<std::uint8_t>& body) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(body.size() >> shift));
+    std::vector<std::uint8_t> typed(type, type + 4);
+    typed.insert(typed.end(), body.begin(), body.end());
+    out.insert(out.end(), typed.begin(), typed.end());
+    const uLong crc = crc32(0L, typed.data(), static_cast<uInt>(typed.size()));
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(crc >> shift));
+  };
+  std::vector<std::uint8_t> header;
+  for (std::uint32_t v : {side, side})
+    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<std::uint8_t>(v >> shift));
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, no interlace
+  chunk("IHDR", header);
+  z_stream z{};
+  deflateInit(&z, Z_BEST_SPEED);
+  const std::vector<std::uint8_t> row(1 + 3 * static_cast<size_t>(side), 0);  // filter 0, black pixels
+  std::vector<std::uint8_t> data;
+  std::vector<std::uint8_t> buffer(1 << 16);
+  for (std::uint32_t y = 0; y <= side; ++y) {
+    const bool last = y == side;
+    z.next_in = const_cast<Bytef*>(row.data());
+    z.avail_in = last ? 0 : static_cast<uInt>(row.size());
+    do {
+      z.next_out = buffer.data();
+      z.avail_out = static_cast<uInt>(buffer.size());
+      deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+      data.insert(data.end(), buffer.data(), buffer.data() + (buffer.size() - z.avail_out));
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  chunk("IDAT", data);
+  chunk("IEND", {});
+  return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest,
                          ::testing::Values(BrokenFileCase{"registry_missing.png", {}},
                                            BrokenFileCase{"registry_text.png", {'n', 'o', 't', ' ', 'a'}},
-                                           BrokenFileCase{"registry_truncated.png", TruncatedPng()}),
+                                           BrokenFileCase{"registry_truncated.png", TruncatedPng()},
+                                           // Larger than any picture may be: refused before decoding.
+                                           BrokenFileCase{"registry_huge.png", BlackSquarePng(engine::kLargestPictureSide + 904)}),
                          [](const ::testing::TestParamInfo<BrokenFileCase>& info) {
                            const std::string file = info.param.name;  // registry_<what>.png
                            const std::size_t start = file.find('_') + 1;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ZrLib/ZrCommon/ZrBinaryStream.h"
+#include "engine/log.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -29,6 +31,32 @@ class FileManagerTest : public ::testing::Test {
   }
   ScratchDir scratch_;
 };
+
+// Saves handed to the writer: the latest bytes of a path win, and FinishSaves returns once they
+// are on disk; a save that cannot be made is logged with its note.
+TEST_F(FileManagerTest, SavesOffTheFrameLandTheLatestBytesAndReportFailures) {
+  const std::string path = scratch_.file("queued.dat");
+  for (int i = 0; i < 200; ++i) {
+    const std::string bytes = "record " + std::to_string(i);
+    ASSERT_TRUE(ZrCCFileManager::SaveInBackground(path.c_str(), bytes.data(), static_cast<unsigned>(bytes.size())));
+  }
+  ZrCCFileManager::FinishSaves();
+  void* loaded = nullptr;
+  unsigned size = 0;
+  ASSERT_TRUE(ZrCCFileManager::Load(path.c_str(), &loaded, false, &size));
+  EXPECT_EQ(std::string(static_cast<const char*>(loaded), size), "record 199");
+  std::free(loaded);
+  EXPECT_FALSE(ZrCCFileManager::Exist(ZrCCFileManager::TemporaryPath(path.c_str()).CString()));
+
+  const std::string nowhere = scratch_.file("no/such/folder/queued.dat");
+  engine::TakeFrameLog();
+  ASSERT_TRUE(ZrCCFileManager::SaveInBackground(nowhere.c_str(), "x", 1, "the queued save was not made"));
+  ZrCCFileManager::FinishSaves();
+  const std::vector<std::string> log = engine::TakeFrameLog();
+  EXPECT_NE(std::find(log.begin(), log.end(), "ZrCCLog Log ... the queued save was not made"), log.end())
+      << (log.empty() ? "" : log.back());
+  EXPECT_FALSE(ZrCCFileManager::SaveInBackground(nullptr, "x", 1));
+}
 
 TEST_F(FileManagerTest, SavedBytesComeBackWholeAndNoTemporaryFileStays) {
   const std::string path = scratch_.file("round.dat");

@@ -12,6 +12,7 @@
 
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "engine/file_utils.h"
 
 namespace front_end_test {
@@ -80,6 +81,7 @@ class SaveDatabase : public ::testing::Test {
 
   std::string FilePath() const { return root + "/" + kTrumbeloxSaveFileName; }
   bool Saved() const {
+    ZrCCFileManager::FinishSaves();  // saves are written off the frame
     struct stat info;
     return ::stat(FilePath().c_str(), &info) == 0;
   }
@@ -116,6 +118,7 @@ TEST_P(BestValue, OnlyABetterValueIsStoredCappedAndSaved) {
   if (c.before > 0) {
     ASSERT_EQ(c.set(0, c.before), 1);
   }
+  ZrCCFileManager::FinishSaves();  // the save of the value before is on disk, then gone
   ASSERT_EQ(std::remove(FilePath().c_str()), 0);
   EXPECT_EQ(c.set(0, c.value), c.result);
   EXPECT_EQ(c.get(0), c.stored);

@@ -108,6 +108,7 @@ RunResult HeadlessGame::Play(const std::string& script, std::vector<std::string>
                                    dataDir.empty() ? data : dataDir, "--assets", MINIGAMES_ASSET_DIR,
                                    "--script", root + "/script.txt", "--trace", root + "/trace.jsonl"};
   args.insert(args.end(), extra.begin(), extra.end());
+  args.insert(args.begin(), runUnder.begin(), runUnder.end());
   const std::string errFile = root + "/stderr.txt";
   RunResult run;
   run.status = testproc::RunChild(args, errFile);

@@ -58,6 +58,8 @@ class HeadlessGame : public ::testing::Test {
 
   std::string root;
   std::string data;
+  // A command the binary runs under (such as setpriv, to run as another user); empty: none.
+  std::vector<std::string> runUnder;
 };
 
 // Plain (unscrambled) little-endian helpers over a record's bytes.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -52,7 +53,8 @@ TEST_P(DirectoryLoad, FillsAtMostTheCapacityAndLeavesTheRest) {
   EXPECT_EQ(VemoFile_LoadFileAtDirectory("f.dat", buffer, kCapacity, &loaded, &size), c.ok);
   EXPECT_EQ(loaded, c.loaded);
   if (c.ok) {
-    EXPECT_EQ(size, c.content.size());
+    // A longer file is read no further than one byte past the capacity.
+    EXPECT_EQ(size, std::min<size_t>(c.content.size(), kCapacity + 1));
   }
   EXPECT_EQ(std::memcmp(buffer, c.content.data(), c.loaded), 0);
   for (unsigned i = c.loaded; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], kUntouched) << "byte " << i;

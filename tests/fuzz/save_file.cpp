@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Trumbelox/TrumbeloxDatabase.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "engine/file_utils.h"
 #include "fuzz_support.h"
 
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::FileUtils::shared()->setWritablePath(dir);
   const std::string path = dir + kTrumbeloxSaveFileName;
   const std::string badPath = dir + kTrumbeloxSaveBadFileName;
+  ZrCCFileManager::FinishSaves();  // the last input's save is written before this one's file
   fuzz::RemoveFile(badPath);
   fuzz::WriteBytes(path, data, size);
   const std::string found(reinterpret_cast<const char*>(data), size);
@@ -53,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(TRUMBELOX_DATABASE_Mend(&mended) == 0, "the record in memory has a field out of range");
   FUZZ_CHECK(record.version == kTrumbeloxSaveVersion, "the record in memory is of another version");
 
+  ZrCCFileManager::FinishSaves();
   const std::string saved = fuzz::ReadBytes(path);
   FUZZ_CHECK(saved.size() == static_cast<std::size_t>(kTrumbeloxSaveRecordBytes),
              "the save file is not one whole record after start");

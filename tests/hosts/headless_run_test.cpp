@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -44,6 +45,14 @@ class HeadlessRun : public ::testing::Test {
 
   RunResult Start(std::vector<std::string> args) {
     args.insert(args.begin(), MINIGAMES_BINARY);
+    const std::string err_file = root + "/stderr.txt";
+    RunResult run;
+    run.status = testproc::RunChild(args, err_file);
+    run.err = Slurp(err_file);
+    return run;
+  }
+
+  RunResult StartAsIs(const std::vector<std::string>& args) {
     const std::string err_file = root + "/stderr.txt";
     RunResult run;
     run.status = testproc::RunChild(args, err_file);
@@ -117,6 +126,36 @@ TEST_F(HeadlessRun, AClockOfExactStepsStopsAfterTheGivenFrames) {
   EXPECT_EQ(trace.rfind("{\"frame\":0,\"t\":0.016667", 0), 0u) << trace.substr(0, 80);
 }
 
+// SIGINT and SIGTERM end a run as a quit does: the trace is whole up to the last frame, and the
+// status says which signal, as a shell expects (130, 143).
+TEST_F(HeadlessRun, AnInterruptOrATerminateEndsTheRunCleanly) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    std::vector<std::string> args = Common();
+    args.insert(args.begin(), MINIGAMES_BINARY);
+    args.insert(args.end(), {"--trace", root + "/trace.jsonl"});
+    const pid_t child = testproc::StartChild(args, root + "/stderr.txt");
+    ASSERT_GT(child, 0);
+    // Let it play a while; without a frame limit it would run on for ever.
+    for (int i = 0; i < 200 && Slurp(root + "/trace.jsonl").find("\"frame\":30,") == std::string::npos; ++i) ::usleep(20000);
+    ASSERT_EQ(::kill(child, signal), 0);
+    EXPECT_EQ(testproc::WaitChild(child), 128 + signal);
+    const std::string trace = Slurp(root + "/trace.jsonl");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), '\n') << "the last line is whole";
+  }
+}
+
+// A script saved by an editor that starts it with a byte-order mark runs as written.
+TEST_F(HeadlessRun, AScriptStartingWithAByteOrderMarkRuns) {
+  Write(root + "/bom.txt", "\xEF\xBB\xBF# a comment first\n3 quit\n");
+  std::vector<std::string> args = Common();
+  args.insert(args.end(), {"--script", root + "/bom.txt", "--trace", root + "/trace.jsonl"});
+  const RunResult run = Start(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("bom.txt"), std::string::npos) << run.err;
+}
+
 struct BadInput {
   const char* name;
   std::vector<std::string> args;  // after the binary; "ROOT" is replaced by the test folder
@@ -134,7 +173,13 @@ TEST_P(HeadlessBadInput, StopsBeforeItStartsWithExitCodeTwoAndSaysWhy) {
     if (a == "ASSETS") a = MINIGAMES_ASSET_DIR;
     args.push_back(a);
   }
-  const RunResult run = Start(args);
+  const bool noDisplay = !args.empty() && args.front() == "NODISPLAY";
+  if (noDisplay) {
+    // No display and no driver asked for: SDL would fall back to its offscreen driver.
+    args.erase(args.begin());
+    args.insert(args.begin(), {"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", MINIGAMES_BINARY});
+  }
+  const RunResult run = noDisplay ? StartAsIs(args) : Start(args);
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
 }
@@ -148,9 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"MissingDataDir", {"--headless", "--assets", "ASSETS", "--data-dir", "ROOT/nowhere"}, "does not exist"},
         BadInput{"UnknownOption", {"--headless", "--colour"}, "usage: minigames"},
         BadInput{"BadValue", {"--headless", "--frames", "many"}, "--frames"},
+        BadInput{"ADirectoryAsTheScript", {"--headless", "--assets", "ASSETS", "--data-dir", "ROOT/data", "--script", "ROOT/data"}, "is a directory"},
+        BadInput{"AFileAsTheDataDir", {"--headless", "--assets", "ASSETS", "--data-dir", "ROOT/bad.txt"}, "is not a directory"},
         BadInput{"UnwritableTrace", {"--headless", "--assets", "ASSETS", "--data-dir", "ROOT/data", "--trace", "ROOT/nowhere/t.jsonl"}, "cannot write the trace"},
         // The window host checks the same before any window opens.
-        BadInput{"UnwritableTraceInAWindow", {"--frames", "1", "--assets", "ASSETS", "--data-dir", "ROOT/data", "--trace", "ROOT/nowhere/t.jsonl"}, "cannot write the trace"}),
+        BadInput{"UnwritableTraceInAWindow", {"--frames", "1", "--assets", "ASSETS", "--data-dir", "ROOT/data", "--trace", "ROOT/nowhere/t.jsonl"}, "cannot write the trace"},
+        // With no display the window host says so, instead of playing in a window nobody sees.
+        BadInput{"AWindowWithNoDisplay", {"NODISPLAY", "--frames", "1", "--assets", "ASSETS", "--data-dir", "ROOT/data"}, "run it with --headless"}),
     [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 }  // namespace

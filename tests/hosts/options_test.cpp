@@ -55,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(Values, BadOptions,
                                            std::vector<std::string>{"--shot", "a:b.png"},
                                            std::vector<std::string>{"--shot", "10:"},
                                            std::vector<std::string>{"--ads", "real"},
+                                           // Plain decimal digits only.
+                                           std::vector<std::string>{"--frames", "0x10"},
+                                           std::vector<std::string>{"--frames", "1e2"},
+                                           std::vector<std::string>{"--frames", "+10"},
+                                           std::vector<std::string>{"--seed", " 7"},
+                                           std::vector<std::string>{"--shot", "+1:a.png"},
                                            std::vector<std::string>{"--headless", "--ads", "demo"}));
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The decoded-image cache on its own: each test has its own cache and its own folder of
 // small PNG files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -117,11 +119,22 @@ TEST_F(ImageCacheTest, TheBudgetBoundsWhatIsKept) {
   EXPECT_EQ(cache_.entryCount(), 0u);
 }
 
+// A second later than the file's modification time, as a rewrite a moment later leaves it.
+bool MoveModificationTimeOn(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  timespec times[2] = {st.st_atim, st.st_mtim};
+  times[1].tv_sec += 1;
+  return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
 TEST_F(ImageCacheTest, AChangedFileIsDecodedAgain) {
   const std::string path = WritePicture("a.png", 4, 4, 0x10);
   ASSERT_EQ(Load(path), Result::kDecoded);
-  // The same size and, within the file system's clock, the same time: only the bytes differ.
+  // The same size and the same file: a rewrite shows in its modification time (moved on here
+  // explicitly, since two writes within one tick of the file system's clock share one).
   WritePicture("a.png", 4, 4, 0xC0);
+  ASSERT_TRUE(MoveModificationTimeOn(path));
   engine::Image image;
   EXPECT_EQ(Load(path, &image), Result::kDecoded);
   ASSERT_FALSE(image.pixels().empty());

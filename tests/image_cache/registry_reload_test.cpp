@@ -1,7 +1,9 @@
 // The texture registry over the image cache: after the registry is emptied (as at every
 // screen change and round start) a picture's texture is made again from the kept pixels,
 // without decoding the file, and still shows what the file holds now.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -66,6 +68,14 @@ TEST_F(RegistryReloadTest, AFileChangedBetweenReleasesShowsItsNewPicture) {
   ASSERT_TRUE(ctx->WritePicture(kName, Picture(kSide, kSide, kRed)));
   EXPECT_TRUE(gltest::NearRgb(DrawnColour(kName), kRed, kTolerance));
   ASSERT_TRUE(ctx->WritePicture(kName, Picture(kSide, kSide, kBlue)));
+  // A rewrite a moment later: its modification time moves on (two writes within one tick of
+  // the file system's clock would share one).
+  const std::string path = ctx->packageDir() + "/" + kName;
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  timespec times[2] = {st.st_atim, st.st_mtim};
+  times[1].tv_sec += 1;
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
   Textures()->Remove();
   const Rgba now = DrawnColour(kName);
   EXPECT_TRUE(gltest::NearRgb(now, kBlue, kTolerance)) << gltest::ToString(now);

@@ -231,15 +231,29 @@ class KilledSave : public ::testing::TestWithParam<SavedFile> {
     return round;
   }
 
-  // The file after a run that finished `done` of the saves it would write from `found`.
-  void ExpectFileAfter(const File& found, const std::vector<std::string>& saves, int done) {
+  // The file after a run that finished `done` renames of the saves it would write from `found`.
+  // The save writer coalesces: each rename writes the latest record handed over, so after
+  // `done` renames the file is one of the records from the done-th on, whole; after a run that
+  // was not killed it is the last one.
+  void ExpectFileAfter(const File& found, const std::vector<std::string>& saves, int done, bool complete) {
     ASSERT_LE(done, static_cast<int>(saves.size())) << "the game saved more often than it should";
-    const File expected = done == 0 ? found : File(saves[done - 1]);
     const File now = OnDisk();
-    ASSERT_EQ(now.has_value(), expected.has_value()) << "the file is missing";
+    if (done == 0) {
+      ASSERT_EQ(now.has_value(), found.has_value()) << "the file is missing";
+      if (now) {
+        EXPECT_TRUE(*now == *found) << "the file changed without a finished save";
+      }
+    } else {
+      ASSERT_TRUE(now.has_value()) << "the file is missing";
+      bool oneOfThem = false;
+      for (size_t k = static_cast<size_t>(done - 1); k < saves.size(); ++k) oneOfThem = oneOfThem || *now == saves[k];
+      EXPECT_TRUE(oneOfThem) << "the file is not a finished save from the " << done << "th on (" << now->size()
+                             << " bytes: a torn file?)";
+      if (complete) {
+        EXPECT_TRUE(*now == saves.back()) << "the last save did not land";
+      }
+    }
     if (!now) return;
-    EXPECT_EQ(now->size(), expected->size()) << "a torn file";
-    EXPECT_TRUE(*now == *expected) << "the file is not the last finished save (" << done << ")";
     GetParam().expectLoads(data_);
     if (GetParam().badFile != nullptr) {
       EXPECT_FALSE(Exists(data_ + "/" + GetParam().badFile)) << "a start found an unusable file";
@@ -262,8 +276,8 @@ TEST_P(KilledSave, EveryStartFindsTheLastFinishedSaveWhole) {
   const Clock::duration runTime = Clock::now() - start;
   ASSERT_EQ(whole.status, 0) << ReadFile(LogPath(work_.path()));
   std::vector<std::string> saves = GetParam().saves(found);
-  ASSERT_EQ(whole.savesDone, static_cast<int>(saves.size()));
-  ExpectFileAfter(found, saves, whole.savesDone);
+  ASSERT_GE(whole.savesDone, saves.empty() ? 0 : 1);
+  ExpectFileAfter(found, saves, whole.savesDone, true);
 
   std::mt19937 random(kRandomSeed);
   int killedInsideASave = 0;
@@ -284,7 +298,7 @@ TEST_P(KilledSave, EveryStartFindsTheLastFinishedSaveWhole) {
     for (const std::string& name : Leftovers()) {
       if (std::find(leftBefore.begin(), leftBefore.end(), name) == leftBefore.end()) ++killedInsideASave;
     }
-    ExpectFileAfter(found, saves, played.savesDone);
+    ExpectFileAfter(found, saves, played.savesDone, !played.killed);
     if (HasFatalFailure()) return;
   }
   std::cout << "[ info ] " << killedInsideASave << " of " << kKillRounds << " kills landed inside a save of "
@@ -295,7 +309,7 @@ TEST_P(KilledSave, EveryStartFindsTheLastFinishedSaveWhole) {
   found = OnDisk();
   whole = Play(std::nullopt);
   ASSERT_EQ(whole.status, 0);
-  ExpectFileAfter(found, GetParam().saves(found), whole.savesDone);
+  ExpectFileAfter(found, GetParam().saves(found), whole.savesDone, true);
   EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
 }
 

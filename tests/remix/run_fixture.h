@@ -31,6 +31,7 @@
 #include "Trumbelox/TrumbeloxPopup.h"
 #include "Vemo/VemoTime.h"
 #include "bots/bot.h"
+#include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ZrLib/ZrCommon/ZrRandom.h"
 #include "engine/file_utils.h"
 
@@ -180,11 +181,41 @@ class RunBench : public ::testing::Test {
     if (bot == nullptr) return false;
     const BotMove move = aim == Aim::kWin ? bot->win : bot->lose;
     if (move == nullptr) return false;
-    const BotTurn turn(player, BoundGameData(player), &memory_[player],
-                       [this, player](double x, double y) { Press(OnBoard(player, x, y)); },
-                       [this, player](double x, double y) { MoveTo(OnBoard(player, x, y)); },
-                       [this, player](double x, double y) { Release(OnBoard(player, x, y)); });
+    const BotTurn turn(
+        player, BoundGameData(player), &memory_[player],
+        [this, player](double x, double y) {
+          if (together_) {
+            layer_->ZrEventTouch_Begin(0, Engine(OnBoard(player, x, y)));
+          } else {
+            Press(OnBoard(player, x, y));
+          }
+        },
+        [this, player](double x, double y) {
+          if (together_) {
+            layer_->ZrEventTouch_Move(0, Engine(OnBoard(player, x, y)));
+          } else {
+            MoveTo(OnBoard(player, x, y));
+          }
+        },
+        [this, player](double x, double y) {
+          if (together_) {
+            releases_.push_back(OnBoard(player, x, y));
+          } else {
+            Release(OnBoard(player, x, y));
+          }
+        });
     return move(turn);
+  }
+  // Both players' bots in one frame, as two players touch one screen at once: each bot's taps
+  // begin in this frame and end in the next, and the frame is stepped once, whatever they did.
+  void PlayBoth(Aim aim0, Aim aim1) {
+    together_ = true;
+    Play(0, aim0);
+    Play(1, aim1);
+    together_ = false;
+    Step();
+    for (const Point& p : releases_) layer_->ZrEventTouch_End(0, Engine(p));
+    releases_.clear();
   }
   // Whether a bot knows the minigame.
   static bool KnowsGame(int gameId) { return BotFor(gameId) != nullptr; }
@@ -205,6 +236,7 @@ class RunBench : public ::testing::Test {
 
   // The save file as the game reads it.
   std::vector<std::uint8_t> SaveBytes() const {
+    ZrCCFileManager::FinishSaves();
     std::ifstream in(dir_ + "/" + kTrumbeloxSaveFileName, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return bytes;
@@ -225,6 +257,8 @@ class RunBench : public ::testing::Test {
 
  private:
   BotMemory memory_[2];
+  bool together_ = false;        // PlayBoth: touches go into the frame, not step it
+  std::vector<Point> releases_;  // PlayBoth: the ends of this frame's taps, for the next
 };
 
 // The rounds of a run as its trace tells them.

@@ -14,6 +14,7 @@
 #include "ZrLib/ZrCC/SoundEngine.h"
 #include "ZrLib/ZrCC/ZrCCSoundManager.h"
 #include "engine/audio_engine.h"
+#include "engine/perf.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/sdl/window.h"
@@ -154,6 +155,23 @@ TEST_F(MixerEngineTest, UnloadStopsWhatPlaysItAndALaterPlayLoadsItAgain) {
   const Handle again = Audio()->playEffect(kTone, false);
   ASSERT_NE(again, kNoHandle);
   EXPECT_TRUE(Audio()->isEffectPlaying(again));
+}
+
+// A preload decodes ahead, off the frame; an effect let go keeps its decoded chunk, so a round
+// that wants it again decodes nothing.
+TEST_F(MixerEngineTest, PreloadsDecodeAheadAndAnUnloadedEffectStaysDecoded) {
+  const std::uint64_t before = engine::perf::EffectDecodes();
+  const std::uint64_t inFrameBefore = engine::perf::EffectDecodesInFrame();
+  Audio()->preloadEffect(kBlip);
+  const Handle first = Audio()->playEffect(kBlip, false);
+  ASSERT_NE(first, kNoHandle);
+  Audio()->unloadEffect(kBlip);
+  EXPECT_FALSE(Audio()->isEffectPlaying(first)) << "letting it go still stops it";
+  Audio()->preloadEffect(kBlip);
+  const Handle again = Audio()->playEffect(kBlip, false);
+  ASSERT_NE(again, kNoHandle);
+  EXPECT_EQ(engine::perf::EffectDecodes(), before + 1) << "decoded once";
+  EXPECT_EQ(engine::perf::EffectDecodesInFrame(), inFrameBefore) << "never in the frame that played it";
 }
 
 TEST_F(MixerEngineTest, MusicPausesResumesAndStops) {

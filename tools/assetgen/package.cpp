@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 
+#include "image_table.h"
+
 namespace assetgen {
 
 namespace fs = std::filesystem;
@@ -47,6 +49,10 @@ bool SameBytesOnDisk(const std::string& path, const std::vector<std::uint8_t>& b
 
 }  // namespace
 
+namespace {
+constexpr const char* kWebIconPrefix = "web_icon_";
+}  // namespace
+
 std::vector<std::string> CheckCatalogue(const Catalogue& catalogue) {
   std::vector<std::string> problems;
   std::map<std::string, std::string> owner;  // file -> group that added it first
@@ -63,6 +69,12 @@ std::vector<std::string> CheckCatalogue(const Catalogue& catalogue) {
   };
   for (const PictureEntry& p : catalogue.Pictures()) {
     claim(p.file, p.group);
+    // The game finds its pictures only through the image table: a picture it does not name is
+    // a misspelt name that would leave the game's picture missing. The web page's icons are
+    // the page's own.
+    if (!UnsafeName(p.file) && ImageIdOf(p.file) < 0 && p.file.rfind(kWebIconPrefix, 0) != 0) {
+      problems.push_back(p.file + ": not a picture of the image table (group " + p.group + ")");
+    }
     if (p.width <= 0 || p.height <= 0) {
       problems.push_back(p.file + ": size " + std::to_string(p.width) + " x " +
                          std::to_string(p.height) + " is not positive");

@@ -6,11 +6,18 @@
 // was last given. A handle reaches its channel only while that channel still plays that very
 // instance: a stale handle can never stop or pause the sound that took its channel over.
 // Everything here runs on the frame thread; no mixer callback touches this state.
+//
+// Decoding is kept off the frames that play: a preload decodes its file on a thread of its own,
+// and an effect the game unloads keeps its decoded chunk, within a budget, so the next round
+// that wants it again (the same minigame often comes again) finds it ready. Only a play of an
+// effect never preloaded decodes in the frame.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <array>
 #include <cmath>
+#include <future>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,6 +25,7 @@
 #include "engine/audio_engine.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/perf.h"
 #include "engine/sdl/window.h"
 
 namespace engine::sdl {
@@ -30,6 +38,9 @@ constexpr int kEffectChannels = 32;      // effects that can sound at once
 constexpr int kPlayOnce = 0;             // mixer loop count: play once
 constexpr int kLoopForever = -1;         // mixer loop count: loop until stopped
 constexpr float kFullVolume = 1.0f;
+// Decoded effects the game let go of, kept for when it wants them again: a minigame's effects
+// are a few hundred kilobytes each.
+constexpr std::size_t kRetiredEffectBytes = 24u << 20;
 
 int MixerVolume(float volume) {
   if (!(volume > 0.0f)) return 0;  // also catches NaN
@@ -54,13 +65,25 @@ class MixerAudioEngine final : public AudioEngine {
 
   ~MixerAudioEngine() override {
     Mix_HaltChannel(-1);
-    for (auto& entry : chunks_)
-      if (entry.second != nullptr) Mix_FreeChunk(entry.second);
+    for (auto& entry : effects_) {
+      Mix_Chunk* chunk = Settle(&entry.second);
+      if (chunk != nullptr) Mix_FreeChunk(chunk);
+    }
     ReleaseMusic();
     if (g_live_engine == this) g_live_engine = nullptr;
   }
 
-  void preloadEffect(const std::string& path) override { Chunk(FullPath(path)); }
+  // Starts decoding on a thread of its own; a kept chunk is simply wanted again.
+  void preloadEffect(const std::string& path) override {
+    const std::string full = FullPath(path);
+    auto it = effects_.find(full);
+    if (it != effects_.end()) {
+      Revive(&it->second);
+      return;
+    }
+    Effect& effect = effects_[full];
+    effect.pending = std::async(std::launch::async, [full] { return Decode(full, false); }).share();
+  }
 
   Handle playEffect(const std::string& path, bool loop) override {
     const std::string full = FullPath(path);
@@ -94,17 +117,33 @@ class MixerAudioEngine final : public AudioEngine {
   void pauseAllEffects() override { Mix_Pause(-1); }
   void resumeAllEffects() override { Mix_Resume(-1); }
 
+  // The game lets the effect go: what plays it stops, and its chunk is kept for later within
+  // the budget of kept chunks, the longest unwanted freed first.
   void unloadEffect(const std::string& path) override {
-    auto it = chunks_.find(FullPath(path));
-    if (it == chunks_.end()) return;
-    if (it->second != nullptr) {
-      // The chunk's memory goes away: nothing may still be mixing it.
-      for (int channel = 0; channel < kEffectChannels; ++channel)
-        if (Mix_Playing(channel) && Mix_GetChunk(channel) == it->second) Mix_HaltChannel(channel);
-      Mix_FreeChunk(it->second);
+    auto it = effects_.find(FullPath(path));
+    if (it == effects_.end()) return;
+    Effect& effect = it->second;
+    Mix_Chunk* chunk = Settle(&effect);
+    if (chunk == nullptr) {
+      // A file that failed to load is forgotten, so a later play tries it again.
+      effects_.erase(it);
+      return;
     }
-    // A file that failed to load is forgotten too, so a later play tries it again.
-    chunks_.erase(it);
+    HaltPlaying(chunk);
+    if (effect.retired) return;
+    effect.retired = true;
+    retired_.push_front(it->first);
+    effect.retiredAt = retired_.begin();
+    retiredBytes_ += chunk->alen;
+    while (retiredBytes_ > kRetiredEffectBytes && !retired_.empty()) {
+      auto oldest = effects_.find(retired_.back());
+      retired_.pop_back();
+      Mix_Chunk* gone = oldest->second.chunk;
+      retiredBytes_ -= gone->alen;
+      HaltPlaying(gone);
+      Mix_FreeChunk(gone);
+      effects_.erase(oldest);
+    }
   }
 
   void setEffectsVolume(float volume) override { effects_volume_ = ClampVolume(volume); }
@@ -151,11 +190,17 @@ class MixerAudioEngine final : public AudioEngine {
  private:
   static std::string FullPath(const std::string& path) { return FileUtils::shared()->fullPathForFilename(path); }
 
-  // The decoded effect, loading it on first use. A file that cannot be read or decoded is
-  // logged once and remembered as missing, so the game keeps running silently.
-  Mix_Chunk* Chunk(const std::string& full) {
-    auto it = chunks_.find(full);
-    if (it != chunks_.end()) return it->second;
+  struct Effect {
+    Mix_Chunk* chunk = nullptr;                 // null: not decoded yet, or unreadable
+    std::shared_future<Mix_Chunk*> pending;     // a decode under way
+    bool retired = false;                       // let go by the game, kept for later
+    std::list<std::string>::iterator retiredAt;
+  };
+
+  // Decodes a file into a chunk of the mixer's format; null (logged) when it cannot. Runs on
+  // any thread: it touches nothing but the file and the mixer's format.
+  static Mix_Chunk* Decode(const std::string& full, bool inFrame) {
+    perf::AddEffectDecode(inFrame);
     Mix_Chunk* chunk = nullptr;
     if (SDL_RWops* file = SDL_RWFromFile(full.c_str(), "rb")) {
       chunk = Mix_LoadWAV_RW(file, 1);  // closes the file
@@ -163,8 +208,41 @@ class MixerAudioEngine final : public AudioEngine {
     } else {
       LogFormat("Audio: cannot open effect %s: %s", full.c_str(), SDL_GetError());
     }
-    chunks_.emplace(full, chunk);
     return chunk;
+  }
+
+  // The effect's chunk once any decode under way has ended.
+  static Mix_Chunk* Settle(Effect* effect) {
+    if (effect->pending.valid()) {
+      effect->chunk = effect->pending.get();
+      effect->pending = std::shared_future<Mix_Chunk*>();
+    }
+    return effect->chunk;
+  }
+
+  void Revive(Effect* effect) {
+    if (!effect->retired) return;
+    effect->retired = false;
+    retired_.erase(effect->retiredAt);
+    if (effect->chunk != nullptr) retiredBytes_ -= effect->chunk->alen;
+  }
+
+  void HaltPlaying(Mix_Chunk* chunk) {
+    for (int channel = 0; channel < kEffectChannels; ++channel)
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+  }
+
+  // The decoded effect, decoding it now if nothing did before. A file that cannot be read or
+  // decoded is logged once and remembered as missing, so the game keeps running silently.
+  Mix_Chunk* Chunk(const std::string& full) {
+    auto it = effects_.find(full);
+    if (it == effects_.end()) {
+      Effect& effect = effects_[full];
+      effect.chunk = Decode(full, true);
+      return effect.chunk;
+    }
+    Revive(&it->second);
+    return Settle(&it->second);
   }
 
   // The channel that still plays (or holds paused) the instance `handle`; -1 when it ended.
@@ -183,7 +261,9 @@ class MixerAudioEngine final : public AudioEngine {
     music_path_.clear();
   }
 
-  std::unordered_map<std::string, Mix_Chunk*> chunks_;  // full path -> chunk (null: unreadable)
+  std::unordered_map<std::string, Effect> effects_;  // by full path
+  std::list<std::string> retired_;                   // kept chunks, the latest let go first
+  std::size_t retiredBytes_ = 0;
   std::array<Handle, kEffectChannels> channel_handle_{};
   Handle last_handle_ = kInvalidHandle;
   float effects_volume_ = kFullVolume;

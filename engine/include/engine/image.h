@@ -9,10 +9,15 @@
 
 namespace engine {
 
+// The largest side, in pixels, of a picture the engine decodes: every picture of the game is far
+// smaller, and a texture this size fits every GL ES 2 device the game runs on.
+constexpr int kLargestPictureSide = 4096;
+
 class Image {
  public:
   // Decodes a PNG file (read through the file utilities), or takes the pixels the image cache
-  // kept from an earlier decode of the same bytes. False when it cannot be read or decoded.
+  // kept from an earlier decode of the same bytes. False when it cannot be read or decoded, or
+  // when it states a side over kLargestPictureSide (refused before decoding).
   bool initWithImageFile(const std::string& path);
   bool initWithImageData(const std::uint8_t* data, std::size_t size);
   bool initWithRawRGBA(int width, int height, std::vector<std::uint8_t> pixels);

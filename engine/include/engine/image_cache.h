@@ -74,16 +74,28 @@ class ImageCache {
   Stats stats() const;
 
  private:
+  // What tells a file apart from the one decoded before: a rebuilt or replaced file differs in
+  // one of these, so a hit needs no read of the file.
+  struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = -1;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileIdentity& o) const {
+      return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs &&
+             changedNs == o.changedNs;
+    }
+  };
+  static bool IdentityOf(const std::string& path, FileIdentity* out);
   struct Entry {
-    std::uint64_t fileHash = 0;
-    std::size_t fileSize = 0;
+    FileIdentity file;
     Image image;
     std::list<std::string>::iterator lru;  // position in lru_, newest first
   };
 
   // Caller holds mutex_.
-  void insertLocked(const std::string& path, std::uint64_t hash, std::size_t size, const Image& image,
-                    bool mayEvict);
+  void insertLocked(const std::string& path, const FileIdentity& file, const Image& image, bool mayEvict);
   void eraseLocked(std::unordered_map<std::string, Entry>::iterator it);
   void evictToLocked(std::size_t budget);
   void workerMain();

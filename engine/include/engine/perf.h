@@ -19,6 +19,12 @@ struct ImageTotals {
 // Totals since the process started.
 const ImageTotals& Images();
 
+// Sound effects decoded from their files since the process started, and of those the ones
+// decoded in the frame that played them (nothing decoded them ahead). Safe from any thread.
+std::uint64_t EffectDecodes();
+std::uint64_t EffectDecodesInFrame();
+void AddEffectDecode(bool inFrame);
+
 // Waits until GL has finished every command given so far, so a clock stopped afterwards
 // measures the finished picture.
 void FinishGpu();

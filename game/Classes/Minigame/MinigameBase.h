@@ -68,6 +68,15 @@ extern const MINIGAME_OPERATIONS minigame_table[kMinigameCount];
 // Whether the GAMEID names a row with its minigame (false outside 0 to 54).
 bool MINIGAME_TABLE_IsBuilt(int gameId);
 
+// The touches a minigame acts on. Every minigame takes a touch that has just begun on the
+// player's own board, and no touch off it; some also follow a touch as it moves and ends.
+enum MinigameTouchRule {
+  MINIGAME_TOUCHES_BEGUN = 0,  // only a touch that has just begun
+  MINIGAME_TOUCHES_DRAGS = 1,  // also its moves and its end, on the player's own board
+};
+// The rule of a GAMEID's row (MINIGAME_TOUCHES_BEGUN for any GAMEID not declared otherwise).
+MinigameTouchRule MINIGAME_TABLE_TouchRule(int gameId);
+
 // Round-flow state ids.
 enum MinigameState {
   MINIGAME_STATE_SINGLEPLAY = 0,  // run set-up, then READY

@@ -305,7 +305,7 @@ void MINIGAME_000_DUCKHUNTING_EXPLOSION_Process(MINIGAME_PLAYERINFO* player) {
 }
 
 void MINIGAME_000_DUCKHUNTING_Touch(MINIGAME_PLAYERINFO* player, void*) {
-  if (InstanceOf(player) == nullptr) return;
+  if (DataOf(InstanceOf(player)) == nullptr) return;  // no round to shoot in
   if (!MINIGAME_COMMON_TouchJustBegan()) return;
   if (!MINIGAME_COMMON_TouchOnBoard(player)) return;
   if (MINIGAME_KEYMANAGER_GetInterval(player->index, kShotKey) <= kShotInterval) return;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxSound.h"
@@ -38,9 +39,15 @@ int MendField(bool inRange, const char* field, int& mended) {
 
 // A file that is not the plain record this game writes is kept aside before it is replaced.
 void KeepBadFile() {
-  if (VemoFile_RenameFileAtDirectory(kTrumbeloxSaveFileName, kTrumbeloxSaveBadFileName)) {
-    ZrCCLog::Log("TRUMBELOX_DATABASE: the unreadable save file is kept as %s", kTrumbeloxSaveBadFileName);
-  }
+  const ZrString kept = VemoFile_KeepAsideAtDirectory(kTrumbeloxSaveFileName);
+  if (kept.Length() > 0) ZrCCLog::Log("TRUMBELOX_DATABASE: the unsound save file is kept as %s", kept.CString());
+}
+
+// A save file this process may not read is never saved over: the game plays on the record in
+// memory and leaves the file to whoever can read it.
+bool& SaveHeldBack() {
+  static bool held = false;
+  return held;
 }
 
 // Stores a score-table value when it beats the stored one.
@@ -148,28 +155,40 @@ int TRUMBELOX_DATABASE_Mend(TrumbeloxSaveRecord* record) {
 void TRUMBELOX_DATABASE_Initialize() {
   TrumbeloxSaveRecord& record = Record();
   TRUMBELOX_DATABASE_Defaults(&record);
-  if (!VemoFile_IsFileExistAtDirectory(kTrumbeloxSaveFileName)) {
-    TRUMBELOX_DATABASE_Save();
-    return;
-  }
+  SaveHeldBack() = false;
 
   // The file's bytes land over the defaults, so whatever a short file lacks keeps its default.
   std::uint8_t buffer[kTrumbeloxSaveRecordBytes];
   TRUMBELOX_DATABASE_Encode(record, buffer);
+  unsigned loaded = 0;
   unsigned fileSize = 0;
-  const int loaded = TRUMBELOX_DATABASE_Load(buffer, &fileSize);
-  if (loaded < 0) {
-    ZrCCLog::Log("TRUMBELOX_DATABASE: %s cannot be read; starting from the defaults", kTrumbeloxSaveFileName);
-    KeepBadFile();
-    TRUMBELOX_DATABASE_Save();
-    return;
+  switch (VemoFile_ReadFileAtDirectory(kTrumbeloxSaveFileName, buffer, kTrumbeloxSaveRecordBytes, &loaded, &fileSize)) {
+    case ZrCCFileRead::kMissing:
+      TRUMBELOX_DATABASE_Save();
+      return;
+    case ZrCCFileRead::kUnreadable:
+      ZrCCLog::Log("TRUMBELOX_DATABASE: %s cannot be read; playing on the defaults and leaving the file as it is",
+                   kTrumbeloxSaveFileName);
+      SaveHeldBack() = true;
+      return;
+    case ZrCCFileRead::kNotRegular:
+      ZrCCLog::Log("TRUMBELOX_DATABASE: %s is not a regular file; starting from the defaults", kTrumbeloxSaveFileName);
+      KeepBadFile();
+      TRUMBELOX_DATABASE_Save();
+      return;
+    case ZrCCFileRead::kRead: break;
   }
+  TRUMBELOX_DATABASE_Unscramble(buffer, static_cast<int>(loaded));
   TrumbeloxSaveRecord read;
   TRUMBELOX_DATABASE_Decode(buffer, &read);
   const bool wholeRecord = fileSize == static_cast<unsigned>(kTrumbeloxSaveRecordBytes);
   if (!wholeRecord) {
-    ZrCCLog::Log("TRUMBELOX_DATABASE: %s has %u bytes instead of %d", kTrumbeloxSaveFileName, fileSize,
-                 kTrumbeloxSaveRecordBytes);
+    if (fileSize > static_cast<unsigned>(kTrumbeloxSaveRecordBytes)) {
+      ZrCCLog::Log("TRUMBELOX_DATABASE: %s has more than %d bytes", kTrumbeloxSaveFileName, kTrumbeloxSaveRecordBytes);
+    } else {
+      ZrCCLog::Log("TRUMBELOX_DATABASE: %s has %u bytes instead of %d", kTrumbeloxSaveFileName, fileSize,
+                   kTrumbeloxSaveRecordBytes);
+    }
   }
   const int mended = TRUMBELOX_DATABASE_Mend(&read);
   record = read;
@@ -186,15 +205,18 @@ void TRUMBELOX_DATABASE_Initialize() {
 }
 
 bool TRUMBELOX_DATABASE_Save() {
+  if (SaveHeldBack()) {
+    ZrCCLog::Log("TRUMBELOX_DATABASE: %s could not be read at the start, so it is not saved over", kTrumbeloxSaveFileName);
+    return false;
+  }
   std::uint8_t buffer[kTrumbeloxSaveRecordBytes];
   TRUMBELOX_DATABASE_Encode(Record(), buffer);
   TRUMBELOX_DATABASE_Scramble(buffer, kTrumbeloxSaveRecordBytes);
-  if (!VemoFile_SaveFileAtDirectory(kTrumbeloxSaveFileName, buffer, kTrumbeloxSaveRecordBytes)) {
-    ZrCCLog::Log("TRUMBELOX_DATABASE: %s was not saved; the game goes on with the record in memory",
-                 kTrumbeloxSaveFileName);
-    return false;
-  }
-  return true;
+  // Written off the frame: a settings toggle must not wait for the disk.
+  static const std::string kNotSaved =
+      std::string("TRUMBELOX_DATABASE: ") + kTrumbeloxSaveFileName + " was not saved; the game goes on with the record in memory";
+  return VemoFile_SaveFileAtDirectoryInBackground(kTrumbeloxSaveFileName, buffer, kTrumbeloxSaveRecordBytes,
+                                                  kNotSaved.c_str());
 }
 
 int TRUMBELOX_DATABASE_Load(std::uint8_t buffer[kTrumbeloxSaveRecordBytes], unsigned* fileSize) {

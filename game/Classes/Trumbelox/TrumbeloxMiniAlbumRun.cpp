@@ -29,6 +29,8 @@ bool PlaysTheChosenGame() { return Run().cleared || TRUMBELOX_Get()->openAnimati
 }  // namespace
 
 void TRUMBELOX_MINIALBUM_Set(int mode, int gameId) {
+  // A new challenge ends any unlock still showing: its replay of one minigame is not this run's.
+  TRUMBELOX_Get()->openAnimation.active = 0;
   trumbelox::AlbumRun& run = Run();
   run.active = 1;
   run.mode = mode;

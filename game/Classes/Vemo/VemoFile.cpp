@@ -1,7 +1,12 @@
 #include "Vemo/VemoFile.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
@@ -17,24 +22,6 @@ ZrString DirectoryPath(const char* name) {
 
 bool UsableName(const char* name) { return name != nullptr && name[0] != '\0'; }
 
-// Reads at most capacity bytes; the rest of a long file is skipped in steps so its length is
-// known without holding it.
-bool ReadBounded(const char* path, unsigned char* buffer, unsigned capacity, unsigned* copied, unsigned* length) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return false;
-  *copied = capacity > 0 ? static_cast<unsigned>(std::fread(buffer, 1, capacity, file)) : 0;
-  unsigned long long total = *copied;
-  if (*copied == capacity) {
-    unsigned char skip[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(skip, 1, sizeof skip, file)) > 0) total += got;
-  }
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  *length = total > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<unsigned>(total);
-  return !failed;
-}
-
 }  // namespace
 
 bool VemoFile_IsFileExistAtDirectory(const char* name) {
@@ -47,6 +34,14 @@ bool VemoFile_SaveFileAtDirectory(const char* name, const void* data, int size) 
     return false;
   }
   return ZrCCFileManager::Save(DirectoryPath(name).CString(), data, static_cast<unsigned>(size));
+}
+
+bool VemoFile_SaveFileAtDirectoryInBackground(const char* name, const void* data, int size, const char* failureNote) {
+  if (!UsableName(name) || size < 0) {
+    ZrCCLog::Log("VemoFile: nothing to save (%s, %d bytes)", name != nullptr ? name : "", size);
+    return false;
+  }
+  return ZrCCFileManager::SaveInBackground(DirectoryPath(name).CString(), data, static_cast<unsigned>(size), failureNote);
 }
 
 bool VemoFile_DeleteFileAtDirectory(const char* name) {
@@ -62,24 +57,33 @@ bool VemoFile_RenameFileAtDirectory(const char* name, const char* newName) {
   return true;
 }
 
-bool VemoFile_LoadFileAtDirectory(const char* name, void* buffer, unsigned capacity, unsigned* loaded,
-                                  unsigned* fileSize) {
+ZrCCFileRead VemoFile_ReadFileAtDirectory(const char* name, void* buffer, unsigned capacity, unsigned* loaded,
+                                          unsigned* fileSize) {
   if (loaded != nullptr) *loaded = 0;
   if (fileSize != nullptr) *fileSize = 0;
-  if (!UsableName(name) || (buffer == nullptr && capacity > 0)) return false;
-  const ZrString path = DirectoryPath(name);
-  unsigned copied = 0;
-  unsigned length = 0;
-  if (!ReadBounded(path.CString(), static_cast<unsigned char*>(buffer), capacity, &copied, &length)) {
-    if (copied == 0) return false;
-    ZrCCLog::Log("VemoFile: read error in %s after %u bytes", name, copied);
-  }
-  if (length > capacity) {
-    ZrCCLog::Log("VemoFile: %s has %u bytes; only the first %u are taken", name, length, capacity);
-  }
+  if (!UsableName(name) || (buffer == nullptr && capacity > 0)) return ZrCCFileRead::kMissing;
+  ZrCCFileManager::FinishSaves();  // a save still on its way is what this read must see
+  std::vector<std::uint8_t> bytes;
+  const unsigned limit = capacity < UINT_MAX ? capacity + 1 : capacity;  // one more tells "too long"
+  const ZrCCFileRead outcome = ZrCCFileManager::ReadBounded(DirectoryPath(name).CString(), limit, &bytes);
+  if (outcome != ZrCCFileRead::kRead) return outcome;
+  const unsigned length = static_cast<unsigned>(bytes.size());
+  const unsigned copied = std::min(length, capacity);
+  if (copied > 0) std::memcpy(buffer, bytes.data(), copied);
+  if (length > capacity) ZrCCLog::Log("VemoFile: %s has more than %u bytes; only the first %u are taken", name, capacity, capacity);
   if (loaded != nullptr) *loaded = copied;
   if (fileSize != nullptr) *fileSize = length;
-  return true;
+  return outcome;
+}
+
+bool VemoFile_LoadFileAtDirectory(const char* name, void* buffer, unsigned capacity, unsigned* loaded,
+                                  unsigned* fileSize) {
+  return VemoFile_ReadFileAtDirectory(name, buffer, capacity, loaded, fileSize) == ZrCCFileRead::kRead;
+}
+
+ZrString VemoFile_KeepAsideAtDirectory(const char* name) {
+  if (!UsableName(name)) return ZrString();
+  return ZrCCFileManager::KeepAside(DirectoryPath(name).CString());
 }
 
 void* VemoFile_LoadFileAtBundle(const char* name, unsigned capacity, unsigned* size) {

@@ -7,14 +7,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <condition_variable>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ZrLib/ZrCC/Debug/ZrCCLog.h"
@@ -136,11 +140,73 @@ void SweepLeftoversOnce(const std::string& path) {
 }  // namespace
 
 bool ZrCCFileManager::Exist(const char* path) {
-  if (path == nullptr) return false;
-  std::FILE* file = std::fopen(path, "r");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
+  struct stat st {};
+  return path != nullptr && ::lstat(path, &st) == 0;
+}
+
+ZrCCFileRead ZrCCFileManager::ReadBounded(const char* path, unsigned limit, std::vector<std::uint8_t>* data) {
+  data->clear();
+  if (path == nullptr) return ZrCCFileRead::kMissing;
+  // Non-blocking, so a FIFO in the file's place cannot hold the start up; the type is then
+  // checked on the open file itself.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    const int why = errno;
+    if (why == ENOENT) return Exist(path) ? ZrCCFileRead::kNotRegular : ZrCCFileRead::kMissing;  // a dangling link
+    if (why == ENXIO || why == ELOOP || why == EISDIR) return ZrCCFileRead::kNotRegular;
+    ZrCCLog::Log("%s: cannot read %s (%s)", kClassName, path, std::strerror(why));
+    return ZrCCFileRead::kUnreadable;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    ZrCCLog::Log("%s: %s is not a regular file; not read", kClassName, path);
+    return ZrCCFileRead::kNotRegular;
+  }
+  data->resize(limit);
+  std::size_t got = 0;
+  while (got < limit) {
+    const ssize_t n = ::read(fd, data->data() + got, limit - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int why = errno;
+      ::close(fd);
+      data->resize(got);
+      ZrCCLog::Log("%s: read error in %s after %zu bytes (%s)", kClassName, path, got, std::strerror(why));
+      return got > 0 ? ZrCCFileRead::kRead : ZrCCFileRead::kUnreadable;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  data->resize(got);
+  return ZrCCFileRead::kRead;
+}
+
+ZrString ZrCCFileManager::KeepAside(const char* path) {
+  constexpr int kKeptCopies = 5;
+  if (path == nullptr) return ZrString();
+  const std::string base = std::string(path) + ".bad";
+  const auto nameOf = [&](int copy) { return copy == 1 ? base : base + "." + std::to_string(copy); };
+  std::string target;
+  std::int64_t oldest = INT64_MAX;
+  for (int copy = 1; copy <= kKeptCopies; ++copy) {
+    struct stat st {};
+    if (::lstat(nameOf(copy).c_str(), &st) != 0) {
+      target = nameOf(copy);
+      break;
+    }
+    const std::int64_t modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    if (modified < oldest) {
+      oldest = modified;
+      target = nameOf(copy);
+    }
+  }
+  if (std::rename(path, target.c_str()) != 0) {
+    ZrCCLog::Log("%s: cannot set %s aside as %s (%s)", kClassName, path, target.c_str(), std::strerror(errno));
+    return ZrString();
+  }
+  return ZrString(target.c_str());
 }
 
 bool ZrCCFileManager::Remove(const char* path) {
@@ -225,4 +291,92 @@ bool ZrCCFileManager::Save(const char* path, const void* data, unsigned size) {
   SweepLeftoversOnce(path);
   engine::FileUtils::shared()->notifyFileSaved(path);  // the web host persists it in the browser
   return true;
+}
+
+namespace {
+
+// The web build has no threads unless built for them: there, saves are written at once.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasSaveWriter = false;
+#else
+constexpr bool kHasSaveWriter = true;
+#endif
+
+// One thread that writes the saves the frame hands over, the latest bytes of each path first
+// come, first written.
+class SaveWriter {
+ public:
+  static SaveWriter& Shared() {
+    static SaveWriter* writer = new SaveWriter();  // lives as long as the process
+    return *writer;
+  }
+
+  void Hand(const std::string& path, std::vector<unsigned char> bytes, const char* note) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Pending& pending = pending_[path];
+    pending.bytes = std::move(bytes);
+    pending.note = note != nullptr ? note : "";
+    if (!started_) {
+      started_ = true;
+      std::thread([this] { Run(); }).detach();
+      std::atexit([] { SaveWriter::Shared().Finish(); });  // a last save still lands
+    }
+    work_.notify_one();
+  }
+
+  void Finish() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return pending_.empty() && !busy_; });
+  }
+
+ private:
+  struct Pending {
+    std::vector<unsigned char> bytes;
+    std::string note;
+  };
+
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      work_.wait(lock, [this] { return !pending_.empty(); });
+      const auto next = pending_.begin();
+      const std::string path = next->first;
+      const Pending job = std::move(next->second);
+      pending_.erase(next);
+      busy_ = true;
+      lock.unlock();
+      const bool saved = ZrCCFileManager::Save(path.c_str(), job.bytes.data(), static_cast<unsigned>(job.bytes.size()));
+      if (!saved && !job.note.empty()) ZrCCLog::Log("%s", job.note.c_str());
+      lock.lock();
+      busy_ = false;
+      if (pending_.empty()) idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable work_;
+  std::condition_variable idle_;
+  std::map<std::string, Pending> pending_;
+  bool busy_ = false;
+  bool started_ = false;
+};
+
+}  // namespace
+
+bool ZrCCFileManager::SaveInBackground(const char* path, const void* data, unsigned size, const char* failureNote) {
+  if (path == nullptr || path[0] == '\0' || (data == nullptr && size > 0)) {
+    ZrCCLog::Assert(false, kClassName, kSaveFunction, "Nothing to save( %s )", path != nullptr ? path : "");
+    return false;
+  }
+  if (!kHasSaveWriter) {
+    if (!Save(path, data, size) && failureNote != nullptr) ZrCCLog::Log("%s", failureNote);
+    return true;
+  }
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  SaveWriter::Shared().Hand(path, std::vector<unsigned char>(bytes, bytes + size), failureNote);
+  return true;
+}
+
+void ZrCCFileManager::FinishSaves() {
+  if (kHasSaveWriter) SaveWriter::Shared().Finish();
 }

@@ -3,14 +3,35 @@
 // system and replace a file whole, never in place.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "ZrLib/ZrCommon/ZrString.h"
 
 class ZrBinaryStream;
 
+// What a bounded read of a file the game keeps found.
+enum class ZrCCFileRead {
+  kRead,        // the bytes are in the result
+  kMissing,     // nothing at the path
+  kUnreadable,  // a file is there that this process may not read (left as it is)
+  kNotRegular,  // a FIFO, a device, a directory or a dangling link: refused unread
+};
+
 class ZrCCFileManager {
  public:
-  // True when the file can be opened for reading.
+  // True when anything is at the path (a file this process may not read, a link, a FIFO
+  // too): existence is not readability.
   static bool Exist(const char* path);
+  // Reads at most `limit` bytes of the file at path into *data and never blocks: the path is
+  // opened non-blocking and anything but a regular file is refused unread. A format of N
+  // bytes asks for N + 1, so a longer file shows as longer without being read whole.
+  static ZrCCFileRead ReadBounded(const char* path, unsigned limit, std::vector<std::uint8_t>* data);
+  // Sets a damaged file (or whatever stands at the path) aside: renamed to path + ".bad", or
+  // ".bad.2" up to ".bad.5" while those are taken; once all are taken the oldest of them is
+  // replaced, so every damaged save is kept until four more have come. Returns the name it
+  // took, empty when it could not be renamed.
+  static ZrString KeepAside(const char* path);
   // Deletes an existing file; false for a missing file or a failed deletion.
   static bool Remove(const char* path);
   // The file's length in bytes; 0 when it cannot be read.
@@ -37,4 +58,15 @@ class ZrCCFileManager {
   static bool Save(const char* path, const void* data, unsigned size);
   // The temporary file Save writes through for path, unique to this process.
   static ZrString TemporaryPath(const char* path);
+
+  // Save, off the frame: the bytes are copied and handed to one writer thread, which saves
+  // them as Save does (a kill still never tears the file). For each path the latest bytes
+  // win; bytes handed over while an earlier save of the path is being written follow it. A
+  // failure is logged with `failureNote` (when given) beside Save's own lines. Where the build
+  // has no threads (the web page) it saves at once. Returns false only for bad arguments.
+  static bool SaveInBackground(const char* path, const void* data, unsigned size, const char* failureNote = nullptr);
+  // Waits until every save handed over has been written (or has failed). Leaving the game
+  // (the exit question's yes, a closed window, a signal, the end of a headless run) calls it,
+  // and so does anything that reads back a file it just saved.
+  static void FinishSaves();
 };

@@ -5,6 +5,7 @@
 #include <exception>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCC/System/ZrCCSystem.h"
@@ -65,16 +66,25 @@ constexpr StorePageSetting kStorePages[] = {
 ZrString ZrCCDesktopBridge::DeviceID_InDirectory(const char* directory) {
   ZrString path(directory);
   path.Append(kZrCCDeviceIDFileName);
-  if (ZrCCFileManager::Exist(path.CString())) {
-    void* kept = nullptr;
-    unsigned length = 0;
-    ZrCCFileManager::Load(path.CString(), &kept, false, &length);
-    // The file's bytes are not a terminated text: take exactly what it holds.
-    ZrString id(kept != nullptr ? std::string(static_cast<const char*>(kept), length) : std::string());
-    const bool wellFormed = IsWellFormedID(static_cast<const char*>(kept), length);
-    std::free(kept);
-    if (wellFormed) return id;
-    ZrCCLog::Log("ZrCCSystem::DeviceID %s is damaged (%u bytes); making a new identifier", path.CString(), length);
+  std::vector<std::uint8_t> kept;
+  switch (ZrCCFileManager::ReadBounded(path.CString(), kZrCCDeviceIDDigits + 1, &kept)) {
+    case ZrCCFileRead::kMissing: break;
+    case ZrCCFileRead::kUnreadable: {
+      // Someone else's file: it is left alone and this run has an identifier of its own.
+      ZrCCLog::Log("ZrCCSystem::DeviceID %s cannot be read; the identifier lasts for this run only", path.CString());
+      return MakeID();
+    }
+    case ZrCCFileRead::kNotRegular:
+      ZrCCFileManager::KeepAside(path.CString());
+      break;
+    case ZrCCFileRead::kRead: {
+      // The file's bytes are not a terminated text: take exactly what it holds.
+      const unsigned length = static_cast<unsigned>(kept.size());
+      const char* text = reinterpret_cast<const char*>(kept.data());
+      if (IsWellFormedID(text, length)) return ZrString(std::string(text, length));
+      ZrCCLog::Log("ZrCCSystem::DeviceID %s is damaged (%u bytes); making a new identifier", path.CString(), length);
+      break;
+    }
   }
   ZrString id = MakeID();
   if (id.Length() > 0 && !ZrCCFileManager::Save(path.CString(), id.CString(), static_cast<unsigned>(id.Length()))) {

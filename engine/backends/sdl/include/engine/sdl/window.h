@@ -7,6 +7,9 @@
 
 namespace engine::sdl {
 
+// What Window::Create reports when there is no display to open a window on.
+constexpr const char* kNoDisplayError = "no display to open a window on";
+
 struct WindowConfig {
   std::string title;
   int width = 960;   // pixels

@@ -1,6 +1,7 @@
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 
 #include <memory>
+#include <vector>
 
 #include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
@@ -81,6 +82,10 @@ ZrString ZrAdMob::StateFilePath() {
 }
 
 bool ZrAdMob::Save() {
+  if (saveHeldBack_) {
+    ZrCCLog::Log("ZrAdMob: %s could not be read at the start, so it is not saved over", kStateFileName);
+    return false;
+  }
   ZrBinaryStream stream;
   stream.Write(static_cast<int>(kStateFileVersion));
   stream.Write(static_cast<unsigned char>(prepared_ ? 1 : 0));
@@ -97,14 +102,33 @@ bool ZrAdMob::Save() {
 
 bool ZrAdMob::Load() {
   const ZrString path = StateFilePath();
-  if (!ZrCCFileManager::Exist(path.CString())) return false;
-  std::unique_ptr<ZrBinaryStream> stream(ZrCCFileManager::Load(path.CString()));
-  const int size = stream->Size(ZrBinaryStream::Seek_Offset_Begin, ZrBinaryStream::Seek_Offset_End);
-  if (size < static_cast<int>(kStateFileBytes)) {
-    ZrCCLog::Log("ZrAdMob: %s holds %d bytes, fewer than %u; ignored as if absent", path.CString(), size,
-                 kStateFileBytes);
+  std::vector<std::uint8_t> bytes;
+  switch (ZrCCFileManager::ReadBounded(path.CString(), kStateFileBytes + 1, &bytes)) {
+    case ZrCCFileRead::kMissing: return false;
+    case ZrCCFileRead::kUnreadable:
+      ZrCCLog::Log("ZrAdMob: %s cannot be read; it is left as it is and not saved over", path.CString());
+      saveHeldBack_ = true;
+      return false;
+    case ZrCCFileRead::kNotRegular:
+      ZrCCFileManager::KeepAside(path.CString());
+      return false;
+    case ZrCCFileRead::kRead: break;
+  }
+  if (bytes.size() > kStateFileBytes) {
+    // As a damaged save: the file is kept aside and its first bytes are taken.
+    ZrCCLog::Log("ZrAdMob: %s holds more than %u bytes; the first %u are taken and the file is set aside",
+                 path.CString(), kStateFileBytes, kStateFileBytes);
+    ZrCCFileManager::KeepAside(path.CString());
+    bytes.resize(kStateFileBytes);
+  }
+  if (bytes.size() < kStateFileBytes) {
+    ZrCCLog::Log("ZrAdMob: %s holds %d bytes, fewer than %u; ignored as if absent", path.CString(),
+                 static_cast<int>(bytes.size()), kStateFileBytes);
     return false;
   }
+  std::unique_ptr<ZrBinaryStream> stream(new ZrBinaryStream);
+  stream->WriteBytes(bytes.data(), static_cast<unsigned>(bytes.size()));
+  stream->Seek(ZrBinaryStream::Seek_Offset_Begin, 0);
   storedVersion_ = stream->ReadInt();
   prepared_ = stream->ReadUnsignedChar() != 0;
   const float stored = stream->ReadFloat();

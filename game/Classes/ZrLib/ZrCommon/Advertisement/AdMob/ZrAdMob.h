@@ -67,6 +67,9 @@ class ZrAdMob : public ZrObjectAttributeSharedObject<ZrAdMob> {
   bool Save();
   // Reads "dsq.dat": false and nothing changed when it is missing or shorter than 9 bytes.
   // A negative (or unreadable, NaN) play time loads as 0. The interstitial state is not stored.
+  // At most 10 bytes are read: a longer file is set aside as damaged ("dsq.dat.bad") and its
+  // first 9 bytes taken; anything but a regular file is set aside and taken as absent. A file this process may not read is left
+  // as it is, and Save then never writes over it.
   bool Load();
   // The full path of the state file.
   static ZrString StateFilePath();
@@ -101,6 +104,7 @@ class ZrAdMob : public ZrObjectAttributeSharedObject<ZrAdMob> {
   void RequestPacedLoad();
 
   std::int32_t storedVersion_ = 0;
+  bool saveHeldBack_ = false;  // "dsq.dat" could not be read: it is not saved over
   std::int32_t interstitialState_ = kInterstitialIdle;
   bool prepared_ = false;
   bool bannerVisible_ = false;
