@@ -138,8 +138,12 @@ TEST_P(CoinDrops, TheSlotTheRimOrTheFloor) {
   EXPECT_EQ(TakeSounds(), c.sounds);
   EXPECT_EQ(X(), c.x) << "it falls straight down";
   EXPECT_EQ(Success(), c.state == COIN_IN_SLOT);
-  if (c.state == COIN_IN_SLOT) EXPECT_EQ(Y(), 119.0);
-  if (c.state == COIN_FALLING) EXPECT_EQ(Y(), 225.0) << "on the floor";
+  if (c.state == COIN_IN_SLOT) {
+    EXPECT_EQ(Y(), 119.0);
+  }
+  if (c.state == COIN_FALLING) {
+    EXPECT_EQ(Y(), 225.0) << "on the floor";
+  }
   if (c.state == COIN_BOUNCED) {
     EXPECT_LT(Y(), 123.0);
     EXPECT_GT(Data()->bounceTime, 0.0);

@@ -89,7 +89,9 @@ TEST_P(HamburgerLevels, OrderLevelPlusOneFillingsNeverTheSameTwiceInARow) {
     for (int i = 0; i < data->orderCount; ++i) {
       ASSERT_GE(data->order[i], 0);
       ASSERT_LE(data->order[i], 2);
-      if (i > 0) ASSERT_NE(data->order[i], data->order[i - 1]) << "seed " << seed;
+      if (i > 0) {
+        ASSERT_NE(data->order[i], data->order[i - 1]) << "seed " << seed;
+      }
     }
     ASSERT_EQ(data->stackCount, 0);
     ASSERT_EQ(data->finished, HAMBURGER_PLAYING);

@@ -88,7 +88,9 @@ TEST_P(DarumaLevels, TwoBlocksPerLevelNoNeighboursOfOneColour) {
     for (int i = 0; i < data->count; ++i) {
       ASSERT_GE(data->colours[i], 0);
       ASSERT_LE(data->colours[i], 2);
-      if (i > 0) ASSERT_NE(data->colours[i], data->colours[i - 1]) << "seed " << seed;
+      if (i > 0) {
+        ASSERT_NE(data->colours[i], data->colours[i - 1]) << "seed " << seed;
+      }
     }
     ASSERT_EQ(data->knocked, 0);
   }

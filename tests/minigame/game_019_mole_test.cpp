@@ -225,7 +225,9 @@ TEST_F(Mole, TapsOnEmptyHolesAndBelowTheFieldDoNothing) {
 // Up, the pop-up rises and sinks over frames 0 to 6 and shows nothing from frame 7 on.
 TEST_F(Mole, TheUpSequenceRisesSinksAndEnds) {
   const int cells[] = {0, 1, 2, 3, 2, 1, 0, kMoleNoCell, kMoleNoCell};
-  for (int frame = 0; frame < 9; ++frame) EXPECT_EQ(MINIGAME_019_UpCell(frame), cells[frame]) << "frame " << frame;
+  for (int frame = 0; frame < 9; ++frame) {
+    EXPECT_EQ(MINIGAME_019_UpCell(frame), cells[frame]) << "frame " << frame;
+  }
   EXPECT_EQ(MINIGAME_019_UpCell(-1), kMoleNoCell);
   EXPECT_EQ(MINIGAME_019_UpCell(100), kMoleNoCell);
 }
