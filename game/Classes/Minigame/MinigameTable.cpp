@@ -248,13 +248,15 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
 
 namespace {
 
-// The minigames that follow a touch beyond its beginning, by GAMEID.
+// The minigames that follow a touch beyond its beginning, by GAMEID. Every one of the 55 acts
+// on a touch that has just begun and on nothing else, so the list holds only its end marker.
 struct TouchRuleRow {
   int gameId;
   MinigameTouchRule rule;
 };
+constexpr int kNoGameId = -1;
 constexpr TouchRuleRow kTouchRules[] = {
-    {-1, MINIGAME_TOUCHES_BEGUN},  // none yet
+    {kNoGameId, MINIGAME_TOUCHES_BEGUN},
 };
 
 }  // namespace
