@@ -6,21 +6,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "art/board.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
-
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::Speckle;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 
 // Flyers and their UFO sheet: flying, just hit, then two blinking frames.
 constexpr int kFlyerW = 36;

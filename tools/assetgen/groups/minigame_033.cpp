@@ -7,20 +7,18 @@
 // are cells of 22 x 28: the equation's numbers stand in fields of three, three and six cells.
 #include <string>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kKeyW = 105;
 constexpr int kKeyH = 54;
 constexpr int kDigitW = 22;
@@ -107,15 +105,15 @@ void ChalkNumber(cairo_t* cr, double x, double y, int number, int cells) {
 // The chalkboard with its frame, the "?" between the two numbers and the "=" before the result.
 void Chalkboard(cairo_t* cr, double x, double y, double w, double h) {
   RoundedRectPath(cr, x, y, w, h, 8);
-  cartoon::FillWithShadow(cr, kFrameWood);
+  FillWithShadow(cr, kFrameWood);
   RoundedRectPath(cr, x + 6, y + 6, w - 12, h - 12, 4);
   FillAndOutline(cr, kChalkboard, kOutline);
   // Faint chalk smudges.
-  cartoon::Speckle speckle{33u};
+  Speckle speckle{33u};
   for (int i = 0; i < 14; ++i) {
     const double sx = x + 12 + speckle.Next() * (w - 24);
     const double sy = y + 10 + speckle.Next() * (h - 20);
-    cartoon::EllipsePath(cr, sx, sy, 6 + 8 * speckle.Next(), 1.5);
+    EllipsePath(cr, sx, sy, 6 + 8 * speckle.Next(), 1.5);
     SetColor(cr, Rgba{1.0, 1.0, 1.0, 0.06});
     cairo_fill(cr);
   }
@@ -130,7 +128,7 @@ void MissingSign(cairo_t* cr, double cx, double cy, double size) {
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  cartoon::BigGlyphs(cr, "?", cx, cy, size * 0.62, palette::kYellow, 1.5);
+  BigGlyphs(cr, "?", cx, cy, size * 0.62, palette::kYellow, 1.5);
 }
 
 void EqualsSign(cairo_t* cr, double cx, double cy, double s) {
@@ -228,8 +226,8 @@ void SignHelp(cairo_t* cr) {
   // The fingertip at the key's lower right corner, the hand below it.
   const double tipX = left + kSmallKeyW - 6;
   const double tipY = kKeyY + kSmallKeyH - 3;
-  help::TapRings(cr, tipX, tipY, 7);
-  help::Pointer(cr, tipX, tipY, -0.35, 0.55);
+  TapRings(cr, tipX, tipY, 7);
+  Pointer(cr, tipX, tipY, -0.35, 0.55);
 }
 
 void AddSign(Catalogue& c) {

@@ -7,20 +7,17 @@
 // cells of 20 x 23 from 13 and 14 points into the key; the marks cover a key, 105 x 54.
 #include <string>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kCoinSide = 32;
 constexpr int kKeyW = 105;
 constexpr int kKeyH = 54;
@@ -59,7 +56,7 @@ void Coin(cairo_t* cr, int kind, double cx, double cy, double s, bool labelled =
   const CoinLook& look = kCoins[kind - 1];
   const double r = look.radius * s;
   CirclePath(cr, cx, cy, r);
-  cartoon::FillWithShadow(cr, look.metal, 1.5 * s, 1.5 * s);
+  FillWithShadow(cr, look.metal, 1.5 * s, 1.5 * s);
   CirclePath(cr, cx, cy, r - 2.5 * s);
   cairo_set_line_width(cr, 1.0 * s);
   SetColor(cr, Mix(look.metal, palette::kInk, 0.35));
@@ -93,7 +90,7 @@ void AnswerKey(cairo_t* cr, double x, double y, double w, double h) { Button(cr,
 
 void Tray(cairo_t* cr, double x, double y, double w, double h) {
   RoundedRectPath(cr, x, y, w, h, 8);
-  cartoon::FillWithShadow(cr, kTrayWood);
+  FillWithShadow(cr, kTrayWood);
   RoundedRectPath(cr, x + 5, y + 5, w - 10, h - 10, 5);
   FillAndOutline(cr, kFelt, 1.5);
 }
@@ -183,8 +180,8 @@ void CoinCountHelp(cairo_t* cr) {
   Mark(cr, left, kKeyY, kSmallKeyW, kSmallKeyH, true);
   const double tipX = left + kSmallKeyW - 6;
   const double tipY = kKeyY + kSmallKeyH - 3;
-  help::TapRings(cr, tipX, tipY, 7);
-  help::Pointer(cr, tipX, tipY, -0.35, 0.55);
+  TapRings(cr, tipX, tipY, 7);
+  Pointer(cr, tipX, tipY, -0.35, 0.55);
 }
 
 void AddCoinCount(Catalogue& c) {

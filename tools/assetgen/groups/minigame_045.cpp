@@ -6,21 +6,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "art/board.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::Speckle;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr double kPanelTop = 173.0;
 
 // Three buttons, 73 x 54 at board y 178: left at x 7, fire at 83, right at 159.

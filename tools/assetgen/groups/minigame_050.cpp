@@ -5,21 +5,14 @@
 // frame of the two marker strips is one 60 x 60 cell.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::HeartPath;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kCell = 60;
 constexpr int kGridSide = 4;
 constexpr int kClearFrames = 4;
@@ -27,7 +20,7 @@ constexpr int kSelectFrames = 2;
 
 // The card inside its cell: a margin so neighbours do not touch, room for the shadow.
 constexpr double kCardInset = 3.0;
-constexpr double kCardSide = kCell - 2 * kCardInset - cartoon::kSpriteShadowDrop;
+constexpr double kCardSide = kCell - 2 * kCardInset - kSpriteShadowDrop;
 constexpr double kCardRadius = 7.0;
 constexpr double kFaceCentre = kCardInset + kCardSide / 2.0;
 

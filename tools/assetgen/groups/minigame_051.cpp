@@ -7,21 +7,17 @@
 // is the belt moved half a link on, shown every other beat.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kBodyW = 55, kBodyH = 47, kBodyFrames = 4;
 constexpr int kHeadW = 47, kHeadH = 52, kHeadFrames = 5;
 constexpr int kTubeW = 75, kTubeH = 36;
@@ -172,18 +168,6 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   }
 }
 
-template <typename Fn>
-void Strip(cairo_t* cr, int frames, int fw, int fh, Fn draw) {
-  for (int f = 0; f < frames; ++f) {
-    cairo_save(cr);
-    cairo_rectangle(cr, f * fw, 0, fw, fh);
-    cairo_clip(cr);
-    cairo_translate(cr, f * fw, 0);
-    draw(cr, f);
-    cairo_restore(cr);
-  }
-}
-
 void AddRobotFactory(Catalogue& c) {
   c.Picture("mg_052_robot_factory_belt.png", kBoardW, kBeltH, [](cairo_t* cr, int w, int) { BeltProp(cr, w, 10); });
   c.Picture("mg_052_robot_factory_bg.png", kBoardW, kBoardH, DrawBackground);
@@ -227,13 +211,13 @@ void RobotFactoryHelp(cairo_t* cr) {
   At(cr, 0, 80, 1.0, [w](cairo_t* c) { BeltProp(c, w, 0); });
   At(cr, 40, 0, 0.8, TubeProp);
   At(cr, 46, 20, 0.9, [](cairo_t* c) { HeadProp(c, 3, 0); });
-  help::MotionArrow(cr, {{36, 30}, {36, 52}}, palette::kRed);
+  MotionArrow(cr, {{36, 30}, {36, 52}}, palette::kRed);
   At(cr, 40, 37, 1.0, [](cairo_t* c) { BodyProp(c, 3, 0); });
   At(cr, 110, 37, 1.0, [](cairo_t* c) { BodyProp(c, 1, 0); });
-  help::MotionArrow(cr, {{112, 30}, {134, 30}}, palette::kWhite);
-  help::ArtButton(cr, 150, 14, 40, 30, "", palette::kRed);
-  help::TapRings(cr, 168, 32);
-  help::Pointer(cr, 168, 32);
+  MotionArrow(cr, {{112, 30}, {134, 30}}, palette::kWhite);
+  Button(cr, 150, 14, 40, 30, "", palette::kRed, 14.0);
+  TapRings(cr, 168, 32);
+  Pointer(cr, 168, 32);
 }
 
 const MinigameArtRegistrar kArt(51, &RobotFactoryIcon, &RobotFactoryHelp);

@@ -7,22 +7,16 @@
 // bottom lanes drive right, the middle one left, and each car faces its way.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kFrame = 34;
 constexpr int kSheetCols = 5;
 constexpr int kSheetRows = 4;
@@ -30,10 +24,10 @@ constexpr double kRoadTop = 37.0;
 constexpr double kLaneH = 34.0;
 constexpr double kVergeTop = kRoadTop + 3 * kLaneH;  // 139
 constexpr double kPanelTop = 173.0;
-constexpr double kButtonY = 178.0;
-constexpr double kButtonW = 73.0;
-constexpr double kButtonH = 54.0;
-constexpr double kButtonX[3] = {7.0, 83.0, 159.0};
+constexpr double kButtonY = kAnswerButtons3[0].y;
+constexpr double kButtonW = kAnswerButtons3[0].w;
+constexpr double kButtonH = kAnswerButtons3[0].h;
+constexpr double kButtonX[3] = {kAnswerButtons3[0].x, kAnswerButtons3[1].x, kAnswerButtons3[2].x};
 constexpr int kCarLengths[3] = {49, 33, 28};
 constexpr bool kCarFacesRight[3] = {true, false, true};
 constexpr int kCarH = 24;
@@ -262,11 +256,11 @@ void RabbitHelp(cairo_t* cr) {
   cairo_translate(cr, 64, 76);
   RabbitProp(cr, kUp, kRestA, 0);
   cairo_restore(cr);
-  help::MotionArrow(cr, {{81, 74}, {81, 12}}, palette::kYellow);
-  help::ArtButton(cr, 132, 80, 40, 26, "", palette::kGreen);
+  MotionArrow(cr, {{81, 74}, {81, 12}}, palette::kYellow);
+  Button(cr, 132, 80, 40, 26, "", palette::kGreen, 14.0);
   Arrow(cr, 150, 90, 0.0);
-  help::TapRings(cr, 160, 96);
-  help::Pointer(cr, 160, 96);
+  TapRings(cr, 160, 96);
+  Pointer(cr, 160, 96);
 }
 
 const MinigameArtRegistrar kArt(53, &RabbitIcon, &RabbitHelp);

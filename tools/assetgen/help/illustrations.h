@@ -7,7 +7,9 @@
 #include <cairo.h>
 
 #include "help/page.h"
-#include "help/sketch.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "style.h"
 
 namespace assetgen::help::art {
@@ -31,7 +33,7 @@ constexpr Rgba kMeat{0.50, 0.28, 0.16, 1.0};
 constexpr Rgba kTomato{0.92, 0.22, 0.20, 1.0};
 constexpr Rgba kLettuce{0.45, 0.80, 0.30, 1.0};
 
-inline void DaySky(cairo_t* cr) { Sky(cr, W, H, kDaySkyTop, kDaySkyBottom); }
+inline void DaySky(cairo_t* cr) { Gradient(cr, 0.0, 0.0, W, H, kDaySkyTop, kDaySkyBottom); }
 
 // The four board directions on buttons, in the Latin font (DejaVu has the arrows).
 constexpr const char* kLeft = "\u25C0";
@@ -40,8 +42,8 @@ constexpr const char* kUp = "\u25B2";
 
 // Left and right buttons in the two lower corners, as the boards that walk or steer have.
 inline void SideButtons(cairo_t* cr, double y, double w, double h) {
-  ArtButton(cr, 4.0, y, w, h, kLeft, palette::kOrange, 13.0);
-  ArtButton(cr, W - 4.0 - w, y, w, h, kRight, palette::kOrange, 13.0);
+  Button(cr, 4.0, y, w, h, kLeft, palette::kOrange, 13.0);
+  Button(cr, W - 4.0 - w, y, w, h, kRight, palette::kOrange, 13.0);
 }
 
 inline void Tap(cairo_t* cr, double x, double y) {
@@ -189,7 +191,7 @@ inline void DuckHunting(cairo_t* cr) {
 
 // GAMEID 1: swing the hammer into the nail while it moves up and down.
 inline void DriveNail(cairo_t* cr) {
-  Sky(cr, W, H, {0.95, 0.88, 0.75, 1.0}, {0.88, 0.78, 0.62, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.95, 0.88, 0.75, 1.0}, {0.88, 0.78, 0.62, 1.0});
   Box(cr, -2.0, -2.0, 36.0, H + 4.0, detail::kWood);
   for (double y = 14.0; y < H; y += 26.0) Stroke(cr, {{0.0, y}, {34.0, y}}, kOutlineThin, palette::kBrown);
   Box(cr, 34.0, 51.0, 30.0, 5.0, detail::kSteel, 1.0, kOutlineThin * 1.5);
@@ -220,7 +222,7 @@ inline void Homerun(cairo_t* cr) {
 
 // GAMEID 3: strike when the power gauge stands over the line.
 inline void Samurai(cairo_t* cr) {
-  Sky(cr, W, H, {0.98, 0.80, 0.60, 1.0}, {0.99, 0.93, 0.80, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.98, 0.80, 0.60, 1.0}, {0.99, 0.93, 0.80, 1.0});
   Ground(cr, W, H, 96.0, detail::kDirt);
   Box(cr, 18.0, 8.0, 161.0, 16.0, palette::kDarkGrey, 4.0);
   Gradient(cr, 21.0, 11.0, 120.0, 10.0, palette::kOrange, palette::kRed);
@@ -237,12 +239,12 @@ inline void Samurai(cairo_t* cr) {
 
 // GAMEID 4: tap the button with the right answer.
 inline void Calc(cairo_t* cr) {
-  Sky(cr, W, H, palette::kPaper, {0.95, 0.90, 0.78, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, palette::kPaper, {0.95, 0.90, 0.78, 1.0});
   Box(cr, 30.0, 5.0, 137.0, 32.0, palette::kWhite, 6.0);
   Label(cr, "3 + 4 = ?", 30.0, 5.0, 137.0, 32.0, 22.0);
   const char* answers[] = {"7", "5", "12", "8"};
   for (int i = 0; i < 4; ++i) {
-    ArtButton(cr, 16.0 + (i % 2) * 86.0, 42.0 + (i / 2) * 33.0, 80.0, 30.0, answers[i],
+    Button(cr, 16.0 + (i % 2) * 86.0, 42.0 + (i / 2) * 33.0, 80.0, 30.0, answers[i],
               palette::kTeal, 16.0);
   }
   detail::TapButton(cr, 16.0, 42.0, 80.0, 30.0);
@@ -270,7 +272,7 @@ inline void Archer(cairo_t* cr) {
 
 // GAMEID 6: jump the knight over rocks and moles; the ghost chases him.
 inline void RunawayKnight(cairo_t* cr) {
-  Sky(cr, W, H, {0.45, 0.40, 0.65, 1.0}, {0.75, 0.70, 0.85, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.45, 0.40, 0.65, 1.0}, {0.75, 0.70, 0.85, 1.0});
   Ground(cr, W, H, 92.0, detail::kDirt);
   Ghost(cr, 26.0, 56.0, 1.4);
   MotionArrow(cr, {{64.0, 88.0}, {86.0, 54.0}, {122.0, 54.0}, {140.0, 86.0}}, palette::kWhite);
@@ -283,7 +285,7 @@ inline void RunawayKnight(cairo_t* cr) {
 
 // GAMEID 7: steer left and right through the traffic.
 inline void Racing(cairo_t* cr) {
-  Sky(cr, W, H, detail::kGrass, detail::kGrass);
+  Gradient(cr, 0.0, 0.0, W, H, detail::kGrass, detail::kGrass);
   Box(cr, 42.0, -2.0, 113.0, H + 4.0, detail::kRoad);
   for (double y = -4.0; y < H; y += 22.0) {
     Box(cr, 80.0, y, 3.0, 12.0, palette::kWhite, 0.0, 0.0);
@@ -314,19 +316,19 @@ inline void Jump(cairo_t* cr) {
 
 // GAMEID 9: turn the shield to face each arrow.
 inline void Guard(cairo_t* cr) {
-  Sky(cr, W, H, {0.85, 0.92, 0.75, 1.0}, {0.70, 0.84, 0.58, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.85, 0.92, 0.75, 1.0}, {0.70, 0.84, 0.58, 1.0});
   Person(cr, 98.0, 80.0, 1.5, palette::kRed);
   Box(cr, 110.0, 42.0, 9.0, 32.0, palette::kBlue, 3.0);
   Arrow(cr, {170.0, 58.0}, {130.0, 58.0}, 4.0, detail::kWood);
   Arrow(cr, {98.0, 0.0}, {98.0, 26.0}, 4.0, detail::kWood);
-  ArtButton(cr, 4.0, 74.0, 44.0, 30.0, "\u21BA", palette::kOrange, 16.0);
-  ArtButton(cr, W - 48.0, 74.0, 44.0, 30.0, "\u21BB", palette::kOrange, 16.0);
+  Button(cr, 4.0, 74.0, 44.0, 30.0, "\u21BA", palette::kOrange, 16.0);
+  Button(cr, W - 48.0, 74.0, 44.0, 30.0, "\u21BB", palette::kOrange, 16.0);
   detail::TapButton(cr, W - 48.0, 74.0, 44.0, 30.0);
 }
 
 // GAMEID 10: shoot every wolf in the grid, never a sheep.
 inline void Wolf(cairo_t* cr) {
-  Sky(cr, W, H, detail::kGrass, detail::kGrass);
+  Gradient(cr, 0.0, 0.0, W, H, detail::kGrass, detail::kGrass);
   constexpr double kCell = 46.0;
   constexpr double kX0 = (W - 4.0 * kCell) / 2.0;
   constexpr double kY0 = 6.0;
@@ -338,7 +340,7 @@ inline void Wolf(cairo_t* cr) {
       const double y = kY0 + r * (kCell + 2.0);
       Box(cr, x + 1.0, y + 1.0, kCell - 2.0, kCell - 2.0, {0.60, 0.86, 0.50, 1.0}, 5.0, kOutlineThin);
       if (kGrid[r][c] == 1) Sheep(cr, x + kCell / 2.0, y + kCell / 2.0, 1.1);
-      if (kGrid[r][c] == 2) help::Wolf(cr, x + kCell / 2.0, y + kCell / 2.0 + 3.0, 1.3);
+      if (kGrid[r][c] == 2) assetgen::Wolf(cr, x + kCell / 2.0, y + kCell / 2.0 + 3.0, 1.3);
     }
   }
   detail::Tap(cr, kX0 + 1.5 * kCell + 14.0, kY0 + kCell / 2.0 + 16.0);
@@ -362,7 +364,7 @@ inline void JumpRope(cairo_t* cr) {
 
 // GAMEID 12: close the hand on the falling stick.
 inline void CatchStick(cairo_t* cr) {
-  Sky(cr, W, H, {0.96, 0.92, 0.80, 1.0}, {0.90, 0.84, 0.70, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.96, 0.92, 0.80, 1.0}, {0.90, 0.84, 0.70, 1.0});
   HandSign(cr, 100.0, 82.0, 1.6, 2);
   Box(cr, 90.0, 6.0, 11.0, 64.0, palette::kRed, 4.0);
   MotionArrow(cr, {{76.0, 14.0}, {76.0, 60.0}}, palette::kBlue);
@@ -386,8 +388,8 @@ inline void BigFoot(cairo_t* cr) {
 
 // GAMEID 14: drop the sliding coin into the slot.
 inline void Coin(cairo_t* cr) {
-  Sky(cr, W, H, {0.85, 0.80, 0.95, 1.0}, {0.95, 0.92, 1.0, 1.0});
-  help::Coin(cr, 100.0, 16.0, 11.0, "$");
+  Gradient(cr, 0.0, 0.0, W, H, {0.85, 0.80, 0.95, 1.0}, {0.95, 0.92, 1.0, 1.0});
+  assetgen::Coin(cr, 100.0, 16.0, 11.0, "$");
   MotionArrow(cr, {{84.0, 16.0}, {62.0, 16.0}}, palette::kBlue);
   MotionArrow(cr, {{116.0, 16.0}, {138.0, 16.0}}, palette::kBlue);
   MotionArrow(cr, {{100.0, 32.0}, {100.0, 66.0}}, palette::kOrange);
@@ -398,7 +400,7 @@ inline void Coin(cairo_t* cr) {
 
 // GAMEID 15: rebuild the ordered burger, bottom first.
 inline void Hamburger(cairo_t* cr) {
-  Sky(cr, W, H, palette::kPaper, {0.98, 0.88, 0.72, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, palette::kPaper, {0.98, 0.88, 0.72, 1.0});
   constexpr double kOrderX = 40.0;
   detail::BunBottom(cr, kOrderX, 86.0, 44.0);
   detail::Ingredient(cr, kOrderX, 79.0, 44.0, 0);
@@ -411,7 +413,7 @@ inline void Hamburger(cairo_t* cr) {
   MotionArrow(cr, {{140.0, 72.0}, {140.0, 32.0}}, palette::kOrange);
   for (int k = 0; k < 3; ++k) {
     const double x = 92.0 + k * 35.0;
-    ArtButton(cr, x, 78.0, 33.0, 28.0, "", palette::kWhite);
+    Button(cr, x, 78.0, 33.0, 28.0, "", palette::kWhite, 14.0);
     detail::Ingredient(cr, x + 15.0, 87.0, 20.0, k);
   }
   detail::TapButton(cr, 127.0, 78.0, 33.0, 28.0);
@@ -419,7 +421,7 @@ inline void Hamburger(cairo_t* cr) {
 
 // GAMEID 16: knock out the bottom block with the button of its colour.
 inline void Daruma(cairo_t* cr) {
-  Sky(cr, W, H, {0.98, 0.92, 0.80, 1.0}, {0.94, 0.84, 0.66, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.98, 0.92, 0.80, 1.0}, {0.94, 0.84, 0.66, 1.0});
   const Rgba colours[] = {palette::kRed, palette::kYellow, palette::kBlue};
   constexpr double kX = 30.0;
   Box(cr, kX, 80.0, 44.0, 18.0, colours[2], 4.0);
@@ -430,26 +432,26 @@ inline void Daruma(cairo_t* cr) {
   Eye(cr, kX + 18.5, 30.0, 1.8);
   Eye(cr, kX + 25.5, 30.0, 1.8);
   MotionArrow(cr, {{kX + 50.0, 89.0}, {kX + 72.0, 89.0}}, palette::kBlue);
-  for (int k = 0; k < 3; ++k) ArtButton(cr, 108.0 + k * 30.0, 76.0, 28.0, 28.0, "", colours[k]);
+  for (int k = 0; k < 3; ++k) Button(cr, 108.0 + k * 30.0, 76.0, 28.0, 28.0, "", colours[k], 14.0);
   detail::TapButton(cr, 168.0, 76.0, 28.0, 28.0);
 }
 
 // GAMEID 17: say whether the number is the sum of the dice.
 inline void Dice(cairo_t* cr) {
-  Sky(cr, W, H, {0.30, 0.62, 0.40, 1.0}, {0.22, 0.50, 0.32, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.30, 0.62, 0.40, 1.0}, {0.22, 0.50, 0.32, 1.0});
   Die(cr, 60.0, 20.0, 26.0, 3);
   Die(cr, 98.0, 20.0, 26.0, 5);
   Die(cr, 136.0, 20.0, 26.0, 2);
   Box(cr, 76.0, 40.0, 44.0, 26.0, palette::kWhite, 5.0);
   Label(cr, "10", 76.0, 40.0, 44.0, 26.0, 18.0);
-  ArtButton(cr, 16.0, 72.0, 80.0, 32.0, "O", palette::kGreen, 18.0);
-  ArtButton(cr, 102.0, 72.0, 80.0, 32.0, "X", palette::kRed, 18.0);
+  Button(cr, 16.0, 72.0, 80.0, 32.0, "O", palette::kGreen, 18.0);
+  Button(cr, 102.0, 72.0, 80.0, 32.0, "X", palette::kRed, 18.0);
   detail::TapButton(cr, 16.0, 72.0, 80.0, 32.0);
 }
 
 // GAMEID 18: photograph the UFO while it is inside the finder.
 inline void UfoPhoto(cairo_t* cr) {
-  Sky(cr, W, H, {0.10, 0.15, 0.35, 1.0}, {0.25, 0.35, 0.60, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.10, 0.15, 0.35, 1.0}, {0.25, 0.35, 0.60, 1.0});
   for (Pt s : {Pt{20, 14}, Pt{60, 90}, Pt{150, 10}, Pt{180, 70}, Pt{30, 60}}) {
     Circle(cr, s.x, s.y, 1.5, palette::kWhite, 0.0);
   }
@@ -466,13 +468,13 @@ inline void UfoPhoto(cairo_t* cr) {
 
 // GAMEID 19: hit every mole as it pops up; never the girl.
 inline void Mole(cairo_t* cr) {
-  Sky(cr, W, H, detail::kGrass, {0.38, 0.68, 0.30, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, detail::kGrass, {0.38, 0.68, 0.30, 1.0});
   constexpr double kXs[] = {38.0, 98.0, 158.0};
   constexpr double kYs[] = {44.0, 96.0};
   for (double y : kYs) {
     for (double x : kXs) Ellipse(cr, x, y, 20.0, 6.0, {0.30, 0.20, 0.12, 1.0});
   }
-  help::Mole(cr, 98.0, 44.0, 1.3);
+  assetgen::Mole(cr, 98.0, 44.0, 1.3);
   detail::GirlHead(cr, 158.0, 84.0, 1.3);
   Forbid(cr, 174.0, 72.0);
   detail::Tap(cr, 108.0, 38.0);
@@ -480,7 +482,7 @@ inline void Mole(cairo_t* cr) {
 
 // GAMEID 20: stop the water at the line.
 inline void Water(cairo_t* cr) {
-  Sky(cr, W, H, {0.92, 0.96, 1.0, 1.0}, {0.80, 0.88, 0.95, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.92, 0.96, 1.0, 1.0}, {0.80, 0.88, 0.95, 1.0});
   Box(cr, 70.0, 0.0, 40.0, 10.0, palette::kGrey, 3.0);
   Stroke(cr, {{92.0, 10.0}, {92.0, 62.0}}, 4.0, {0.35, 0.65, 0.95, 1.0});
   Polygon(cr, {{70.0, 58.0}, {126.0, 58.0}, {122.0, 102.0}, {74.0, 102.0}}, {0.35, 0.65, 0.95, 0.9}, 0.0);
@@ -493,7 +495,7 @@ inline void Water(cairo_t* cr) {
 
 // GAMEID 21: shoot every enemy in the row; spare the hostage.
 inline void Sniper(cairo_t* cr) {
-  Sky(cr, W, H, {0.80, 0.76, 0.70, 1.0}, {0.66, 0.62, 0.56, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.80, 0.76, 0.70, 1.0}, {0.66, 0.62, 0.56, 1.0});
   detail::Robber(cr, 42.0, 96.0, 1.6);
   PersonArmsUp(cr, 98.0, 96.0, 1.6, palette::kPink, palette::kYellow);
   Forbid(cr, 114.0, 46.0);
@@ -523,7 +525,7 @@ inline void BombDodge(cairo_t* cr) {
 
 // GAMEID 23: launch the car, then brake inside a free space.
 inline void Parking(cairo_t* cr) {
-  Sky(cr, W, H, detail::kRoad, detail::kRoad);
+  Gradient(cr, 0.0, 0.0, W, H, detail::kRoad, detail::kRoad);
   Box(cr, -2.0, -2.0, W + 4.0, 8.0, palette::kGrey);
   constexpr double kSpace = W / 5.0;
   for (int i = 1; i < 5; ++i) Box(cr, i * kSpace - 1.5, 6.0, 3.0, 36.0, palette::kWhite, 0.0, 0.0);
@@ -539,7 +541,7 @@ inline void Parking(cairo_t* cr) {
 
 // GAMEID 24: tap the dish with more bacteria.
 inline void Bacteria(cairo_t* cr) {
-  Sky(cr, W, H, {0.90, 0.95, 0.92, 1.0}, {0.80, 0.88, 0.85, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.90, 0.95, 0.92, 1.0}, {0.80, 0.88, 0.85, 1.0});
   Circle(cr, 52.0, 52.0, 40.0, {0.85, 0.95, 1.0, 1.0});
   Circle(cr, 145.0, 52.0, 40.0, {0.85, 0.95, 1.0, 1.0});
   for (Pt p : {Pt{40, 40}, Pt{64, 50}, Pt{46, 68}}) detail::Bacterium(cr, p.x, p.y, p.x * 0.1);
@@ -551,7 +553,7 @@ inline void Bacteria(cairo_t* cr) {
 
 // GAMEID 25: shoot the robber at the door, never a customer.
 inline void Bank(cairo_t* cr) {
-  Sky(cr, W, H, {0.92, 0.88, 0.80, 1.0}, {0.84, 0.78, 0.68, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.92, 0.88, 0.80, 1.0}, {0.84, 0.78, 0.68, 1.0});
   constexpr double kDoorW = 52.0;
   constexpr double kDoorXs[] = {12.0, 72.5, 133.0};
   for (double x : kDoorXs) Box(cr, x, 14.0, kDoorW, 96.0, {0.30, 0.22, 0.18, 1.0}, 3.0);
@@ -577,7 +579,7 @@ inline void FishCatch(cairo_t* cr) {
 
 // GAMEID 27: stop the power marker level with the hole.
 inline void Golf(cairo_t* cr) {
-  Sky(cr, W, H, {0.40, 0.75, 0.35, 1.0}, {0.32, 0.65, 0.28, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.40, 0.75, 0.35, 1.0}, {0.32, 0.65, 0.28, 1.0});
   Box(cr, 10.0, 8.0, 16.0, 94.0, palette::kWhite, 4.0);
   Gradient(cr, 13.0, 11.0, 10.0, 88.0, palette::kRed, palette::kYellow);
   Polygon(cr, {{28.0, 24.0}, {40.0, 17.0}, {40.0, 31.0}}, palette::kWhite);
@@ -592,7 +594,7 @@ inline void Golf(cairo_t* cr) {
 
 // GAMEID 28: cut the carrot into the number of pieces asked for.
 inline void Carrot(cairo_t* cr) {
-  Sky(cr, W, H, {0.96, 0.92, 0.84, 1.0}, {0.90, 0.82, 0.70, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.96, 0.92, 0.84, 1.0}, {0.90, 0.82, 0.70, 1.0});
   Box(cr, -2.0, 76.0, W + 4.0, H, detail::kWood);
   Polygon(cr, {{34.0, 56.0}, {20.0, 48.0}, {24.0, 62.0}}, palette::kGreen);
   Polygon(cr, {{34.0, 60.0}, {16.0, 64.0}, {26.0, 72.0}}, palette::kGreen);
@@ -627,7 +629,7 @@ inline void Witch(cairo_t* cr) {
 
 // GAMEID 30: walk to her while she stands close and faces you.
 inline void Kiss(cairo_t* cr) {
-  Sky(cr, W, H, {0.99, 0.85, 0.90, 1.0}, {1.0, 0.95, 0.96, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.99, 0.85, 0.90, 1.0}, {1.0, 0.95, 0.96, 1.0});
   Ground(cr, W, H, 98.0, palette::kPink);
   Person(cr, 38.0, 98.0, 1.8, palette::kBlue);
   Box(cr, 94.0, 56.0, 24.0, 30.0, palette::kBrown, 8.0, kOutlineThin);  // long hair
@@ -639,7 +641,7 @@ inline void Kiss(cairo_t* cr) {
 
 // GAMEID 31: pop every bubble; keep away from the tacks.
 inline void BubbleWrap(cairo_t* cr) {
-  Sky(cr, W, H, {0.80, 0.92, 0.98, 1.0}, {0.70, 0.84, 0.95, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.80, 0.92, 0.98, 1.0}, {0.70, 0.84, 0.95, 1.0});
   constexpr double kR = 13.0;
   for (int row = 0; row < 3; ++row) {
     const int count = (row % 2 == 0) ? 5 : 4;
@@ -664,7 +666,7 @@ inline void BubbleWrap(cairo_t* cr) {
 
 // GAMEID 32: throw the paper ball into the can, minding the wind.
 inline void TrashCan(cairo_t* cr) {
-  Sky(cr, W, H, {0.88, 0.92, 0.96, 1.0}, {0.78, 0.84, 0.90, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.88, 0.92, 0.96, 1.0}, {0.78, 0.84, 0.90, 1.0});
   Polygon(cr, {{82.0, 10.0}, {116.0, 10.0}, {112.0, 40.0}, {86.0, 40.0}}, palette::kGrey);
   Ellipse(cr, 99.0, 10.0, 17.0, 4.0, palette::kDarkGrey);
   Stroke(cr, {{92.0, 16.0}, {93.0, 36.0}}, kOutlineThin, palette::kInk);
@@ -679,12 +681,12 @@ inline void TrashCan(cairo_t* cr) {
 
 // GAMEID 33: tap the sign that completes the equation.
 inline void Sign(cairo_t* cr) {
-  Sky(cr, W, H, palette::kPaper, {0.95, 0.90, 0.78, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, palette::kPaper, {0.95, 0.90, 0.78, 1.0});
   Box(cr, 22.0, 6.0, 153.0, 34.0, palette::kWhite, 6.0);
   Label(cr, "6 ? 2 = 12", 22.0, 6.0, 153.0, 34.0, 22.0);
   const char* signs[] = {"+", "\u2212", "\u00D7", "\u00F7"};
   for (int i = 0; i < 4; ++i) {
-    ArtButton(cr, 8.0 + i * 46.0, 56.0, 44.0, 36.0, signs[i], palette::kPurple, 20.0);
+    Button(cr, 8.0 + i * 46.0, 56.0, 44.0, 36.0, signs[i], palette::kPurple, 20.0);
   }
   detail::TapButton(cr, 8.0 + 2.0 * 46.0, 56.0, 44.0, 36.0);
 }
@@ -713,7 +715,7 @@ inline void Supply(cairo_t* cr) {
 
 // GAMEID 35: pick the line that climbs to the treasure.
 inline void Ladder(cairo_t* cr) {
-  Sky(cr, W, H, {0.96, 0.90, 0.78, 1.0}, {0.92, 0.84, 0.68, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.96, 0.90, 0.78, 1.0}, {0.92, 0.84, 0.68, 1.0});
   constexpr double kXs[] = {50.0, 98.0, 146.0};
   constexpr double kTop = 30.0, kBottom = 76.0;
   // The path from the first line: up, across at 64, up, across at 44, up to the treasure.
@@ -729,14 +731,14 @@ inline void Ladder(cairo_t* cr) {
   Box(cr, kXs[2] - 12.0, 8.0, 24.0, 17.0, palette::kBrown, 3.0);
   Box(cr, kXs[2] - 12.0, 8.0, 24.0, 6.0, palette::kYellow, 2.0, kOutlineThin);
   for (int i = 0; i < 3; ++i) {
-    ArtButton(cr, kXs[i] - 20.0, 80.0, 40.0, 26.0, detail::kUp, palette::kTeal, 12.0);
+    Button(cr, kXs[i] - 20.0, 80.0, 40.0, 26.0, detail::kUp, palette::kTeal, 12.0);
   }
   detail::TapButton(cr, kXs[0] - 20.0, 80.0, 40.0, 26.0);
 }
 
 // GAMEID 36: pump the balloon until it bursts, resetting the valve before it blows.
 inline void Balloon(cairo_t* cr) {
-  Sky(cr, W, H, {0.90, 0.96, 0.90, 1.0}, {0.80, 0.90, 0.82, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.90, 0.96, 0.90, 1.0}, {0.80, 0.90, 0.82, 1.0});
   Circle(cr, 62.0, 32.0, 26.0, palette::kRed);
   Circle(cr, 52.0, 22.0, 6.0, {1.0, 1.0, 1.0, 0.5}, 0.0);
   Polygon(cr, {{58.0, 58.0}, {66.0, 58.0}, {62.0, 62.0}}, palette::kRed, kOutlineThin);
@@ -765,20 +767,20 @@ inline void Balloon(cairo_t* cr) {
 
 // GAMEID 37: add the coins up and tap the total.
 inline void CoinCount(cairo_t* cr) {
-  Sky(cr, W, H, {0.92, 0.88, 0.96, 1.0}, {0.86, 0.80, 0.92, 1.0});
-  help::Coin(cr, 50.0, 26.0, 18.0, "100");
-  help::Coin(cr, 98.0, 34.0, 15.0, "50");
-  help::Coin(cr, 146.0, 24.0, 13.0, "10");
+  Gradient(cr, 0.0, 0.0, W, H, {0.92, 0.88, 0.96, 1.0}, {0.86, 0.80, 0.92, 1.0});
+  assetgen::Coin(cr, 50.0, 26.0, 18.0, "100");
+  assetgen::Coin(cr, 98.0, 34.0, 15.0, "50");
+  assetgen::Coin(cr, 146.0, 24.0, 13.0, "10");
   const char* totals[] = {"160", "150", "110", "210"};
   for (int i = 0; i < 4; ++i) {
-    ArtButton(cr, 4.0 + i * 48.0, 64.0, 46.0, 36.0, totals[i], palette::kTeal, 14.0);
+    Button(cr, 4.0 + i * 48.0, 64.0, 46.0, 36.0, totals[i], palette::kTeal, 14.0);
   }
   detail::TapButton(cr, 4.0, 64.0, 46.0, 36.0);
 }
 
 // GAMEID 38: punch when his guard comes down.
 inline void Boxing(cairo_t* cr) {
-  Sky(cr, W, H, {0.30, 0.28, 0.40, 1.0}, {0.55, 0.45, 0.55, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.30, 0.28, 0.40, 1.0}, {0.55, 0.45, 0.55, 1.0});
   Box(cr, 74.0, 54.0, 48.0, 60.0, palette::kGreen, 12.0);
   Circle(cr, 98.0, 36.0, 18.0, kSkin);
   Eye(cr, 92.0, 34.0, 2.2);
@@ -811,7 +813,7 @@ inline void Roof(cairo_t* cr) {
 
 // GAMEID 40: blow up the meteorites before they reach the earth; leave the men.
 inline void Earth(cairo_t* cr) {
-  Sky(cr, W, H, {0.05, 0.05, 0.18, 1.0}, {0.12, 0.12, 0.30, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.05, 0.05, 0.18, 1.0}, {0.12, 0.12, 0.30, 1.0});
   for (Pt s : {Pt{14, 60}, Pt{70, 12}, Pt{120, 96}, Pt{186, 60}, Pt{150, 8}}) {
     Circle(cr, s.x, s.y, 1.3, palette::kWhite, 0.0);
   }
@@ -830,7 +832,7 @@ inline void Earth(cairo_t* cr) {
 
 // GAMEID 41: find the shape that is the same one, turned.
 inline void Shape(cairo_t* cr) {
-  Sky(cr, W, H, palette::kPaper, {0.95, 0.90, 0.78, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, palette::kPaper, {0.95, 0.90, 0.78, 1.0});
   constexpr detail::Cell kL[] = {{0, 0}, {0, 1}, {0, 2}, {1, 2}};
   constexpr detail::Cell kT[] = {{0, 1}, {1, 1}, {2, 1}, {1, 2}};
   detail::Polyomino(cr, 98.0, 22.0, 8.0, kL, 4, 0, false, palette::kOrange);
@@ -842,7 +844,7 @@ inline void Shape(cairo_t* cr) {
   const Choice choices[] = {{kL, 0, true}, {kT, 1, false}, {kL, 1, false}, {kL, 2, true}};
   for (int i = 0; i < 4; ++i) {
     const double x = 6.0 + i * 47.0;
-    ArtButton(cr, x, 48.0, 45.0, 54.0, "", palette::kWhite);
+    Button(cr, x, 48.0, 45.0, 54.0, "", palette::kWhite, 14.0);
     detail::Polyomino(cr, x + 21.0, 73.0, 7.0, choices[i].cells, 4, choices[i].turns,
                       choices[i].mirrored, palette::kOrange);
   }
@@ -860,8 +862,8 @@ inline void Swordman(cairo_t* cr) {
   MotionArrow(cr, {{52.0, 50.0}, {72.0, 50.0}}, palette::kRed);
   detail::Princess(cr, 162.0, 74.0, 1.1);
   Forbid(cr, 178.0, 38.0);
-  ArtButton(cr, 6.0, 80.0, 76.0, 26.0, detail::kLeft, palette::kOrange, 13.0);
-  ArtButton(cr, W - 82.0, 80.0, 76.0, 26.0, detail::kRight, palette::kOrange, 13.0);
+  Button(cr, 6.0, 80.0, 76.0, 26.0, detail::kLeft, palette::kOrange, 13.0);
+  Button(cr, W - 82.0, 80.0, 76.0, 26.0, detail::kRight, palette::kOrange, 13.0);
   detail::TapButton(cr, 6.0, 80.0, 76.0, 26.0);
 }
 
@@ -881,7 +883,7 @@ inline void Sandbag(cairo_t* cr) {
 
 // GAMEID 44: count the people walking by.
 inline void Census(cairo_t* cr) {
-  Sky(cr, W, H, {0.90, 0.90, 0.86, 1.0}, {0.82, 0.82, 0.78, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.90, 0.90, 0.86, 1.0}, {0.82, 0.82, 0.78, 1.0});
   for (double y : {24.0, 46.0, 68.0}) Stroke(cr, {{0.0, y}, {W, y}}, 1.0, palette::kGrey);
   Person(cr, 30.0, 22.0, 0.65, palette::kRed);
   Person(cr, 120.0, 22.0, 0.65, palette::kBlue);
@@ -892,14 +894,14 @@ inline void Census(cairo_t* cr) {
   MotionArrow(cr, {{62.0, 36.0}, {46.0, 36.0}}, palette::kDarkGrey);
   const char* counts[] = {"4", "5", "6"};
   for (int i = 0; i < 3; ++i) {
-    ArtButton(cr, 6.0 + i * 63.0, 74.0, 60.0, 32.0, counts[i], palette::kTeal, 16.0);
+    Button(cr, 6.0 + i * 63.0, 74.0, 60.0, 32.0, counts[i], palette::kTeal, 16.0);
   }
   detail::TapButton(cr, 69.0, 74.0, 60.0, 32.0);
 }
 
 // GAMEID 45: steer the ship clear of the saucers' beams.
 inline void SpaceWar(cairo_t* cr) {
-  Sky(cr, W, H, {0.02, 0.02, 0.10, 1.0}, {0.10, 0.08, 0.25, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.02, 0.02, 0.10, 1.0}, {0.10, 0.08, 0.25, 1.0});
   for (Pt s : {Pt{12, 40}, Pt{70, 50}, Pt{140, 60}, Pt{186, 36}, Pt{110, 6}}) {
     Circle(cr, s.x, s.y, 1.3, palette::kWhite, 0.0);
   }
@@ -909,15 +911,15 @@ inline void SpaceWar(cairo_t* cr) {
   for (double y = 32.0; y < 66.0; y += 10.0) Box(cr, 98.5, y, 3.0, 6.0, palette::kRed, 1.0, 0.0);
   Polygon(cr, {{62.0, 60.0}, {72.0, 78.0}, {52.0, 78.0}}, palette::kTeal);
   MotionArrow(cr, {{48.0, 70.0}, {32.0, 70.0}}, palette::kYellow);
-  ArtButton(cr, 6.0, 80.0, 60.0, 26.0, detail::kLeft, palette::kOrange, 13.0);
-  ArtButton(cr, 68.5, 80.0, 60.0, 26.0, "\u25CF", palette::kRed, 13.0);
-  ArtButton(cr, 131.0, 80.0, 60.0, 26.0, detail::kRight, palette::kOrange, 13.0);
+  Button(cr, 6.0, 80.0, 60.0, 26.0, detail::kLeft, palette::kOrange, 13.0);
+  Button(cr, 68.5, 80.0, 60.0, 26.0, "\u25CF", palette::kRed, 13.0);
+  Button(cr, 131.0, 80.0, 60.0, 26.0, detail::kRight, palette::kOrange, 13.0);
   detail::TapButton(cr, 6.0, 80.0, 60.0, 26.0);
 }
 
 // GAMEID 46: keep the submarine up and clear of the mines.
 inline void Submarine(cairo_t* cr) {
-  Sky(cr, W, H, {0.25, 0.60, 0.88, 1.0}, {0.08, 0.30, 0.60, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.25, 0.60, 0.88, 1.0}, {0.08, 0.30, 0.60, 1.0});
   Box(cr, -2.0, 98.0, W + 4.0, 20.0, detail::kSand);
   Ellipse(cr, 70.0, 60.0, 24.0, 11.0, palette::kYellow);
   Box(cr, 62.0, 42.0, 14.0, 10.0, palette::kYellow, 3.0);
@@ -932,20 +934,20 @@ inline void Submarine(cairo_t* cr) {
 
 // GAMEID 47: answer each raised hand with the matching button.
 inline void Flag(cairo_t* cr) {
-  Sky(cr, W, H, {0.99, 0.90, 0.70, 1.0}, {0.98, 0.82, 0.60, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.99, 0.90, 0.70, 1.0}, {0.98, 0.82, 0.60, 1.0});
   // The hand on our right goes up with its pompom; the other stays down.
   PersonRightArmUp(cr, 98.0, 70.0, 1.6, palette::kRed, palette::kYellow);
   Burst(cr, 114.0, 26.0, 9.0, palette::kYellow);
   Burst(cr, 84.0, 58.0, 7.0, palette::kYellow);
-  ArtButton(cr, 6.0, 78.0, 60.0, 28.0, detail::kLeft, palette::kBlue, 13.0);
-  ArtButton(cr, 68.5, 78.0, 60.0, 28.0, "\u25C0 \u25B6", palette::kBlue, 13.0);
-  ArtButton(cr, 131.0, 78.0, 60.0, 28.0, detail::kRight, palette::kBlue, 13.0);
+  Button(cr, 6.0, 78.0, 60.0, 28.0, detail::kLeft, palette::kBlue, 13.0);
+  Button(cr, 68.5, 78.0, 60.0, 28.0, "\u25C0 \u25B6", palette::kBlue, 13.0);
+  Button(cr, 131.0, 78.0, 60.0, 28.0, detail::kRight, palette::kBlue, 13.0);
   detail::TapButton(cr, 131.0, 78.0, 60.0, 28.0);
 }
 
 // GAMEID 48: stab the beans and tomatoes with the fork; never a bomb.
 inline void Fork(cairo_t* cr) {
-  Sky(cr, W, H, {0.96, 0.93, 0.86, 1.0}, {0.92, 0.88, 0.80, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.96, 0.93, 0.86, 1.0}, {0.92, 0.88, 0.80, 1.0});
   Box(cr, -2.0, 80.0, W + 4.0, 40.0, detail::kWood);
   Box(cr, 80.0, -4.0, 10.0, 30.0, detail::kSteel, 3.0);
   Box(cr, 72.0, 24.0, 26.0, 8.0, detail::kSteel, 3.0);
@@ -962,7 +964,7 @@ inline void Fork(cairo_t* cr) {
 
 // GAMEID 49: throw the sign that beats the opponent's.
 inline void Scissor(cairo_t* cr) {
-  Sky(cr, W, H, {0.96, 0.90, 0.96, 1.0}, {0.90, 0.82, 0.92, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.96, 0.90, 0.96, 1.0}, {0.90, 0.82, 0.92, 1.0});
   Circle(cr, 52.0, 50.0, 32.0, {0.98, 0.75, 0.75, 1.0});
   HandSign(cr, 52.0, 54.0, 1.5, 0);
   Label(cr, "VS", 82.0, 36.0, 34.0, 28.0, 16.0, palette::kRed);
@@ -979,7 +981,7 @@ inline void Scissor(cairo_t* cr) {
 
 // GAMEID 50: clear the grid in matching pairs.
 inline void SameCard(cairo_t* cr) {
-  Sky(cr, W, H, {0.30, 0.55, 0.40, 1.0}, {0.22, 0.45, 0.32, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.30, 0.55, 0.40, 1.0}, {0.22, 0.45, 0.32, 1.0});
   constexpr double kCardW = 40.0, kCardH = 46.0, kGap = 6.0;
   constexpr double kX0 = (W - 4.0 * kCardW - 3.0 * kGap) / 2.0;
   // Picture per card: 0 heart, 1 star, 2 circle, 3 triangle.
@@ -1004,7 +1006,7 @@ inline void SameCard(cairo_t* cr) {
 
 // GAMEID 51: drop the head that matches the body under the tube.
 inline void RobotFactory(cairo_t* cr) {
-  Sky(cr, W, H, {0.88, 0.88, 0.92, 1.0}, {0.78, 0.78, 0.84, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.88, 0.88, 0.92, 1.0}, {0.78, 0.78, 0.84, 1.0});
   Box(cr, 108.0, -4.0, 24.0, 24.0, palette::kGrey, 3.0);
   detail::RobotHead(cr, 120.0, 32.0, palette::kBlue);
   MotionArrow(cr, {{140.0, 26.0}, {140.0, 44.0}}, palette::kRed);
@@ -1013,15 +1015,15 @@ inline void RobotFactory(cairo_t* cr) {
   detail::RobotBody(cr, 56.0, 64.0, palette::kRed);
   detail::RobotBody(cr, 120.0, 64.0, palette::kBlue);
   MotionArrow(cr, {{16.0, 50.0}, {34.0, 50.0}}, palette::kDarkGrey);
-  ArtButton(cr, 6.0, 80.0, 60.0, 26.0, "", palette::kRed);
-  ArtButton(cr, 68.5, 80.0, 60.0, 26.0, "", palette::kGreen);
-  ArtButton(cr, 131.0, 80.0, 60.0, 26.0, "", palette::kBlue);
+  Button(cr, 6.0, 80.0, 60.0, 26.0, "", palette::kRed, 14.0);
+  Button(cr, 68.5, 80.0, 60.0, 26.0, "", palette::kGreen, 14.0);
+  Button(cr, 131.0, 80.0, 60.0, 26.0, "", palette::kBlue, 14.0);
   detail::TapButton(cr, 131.0, 80.0, 60.0, 26.0);
 }
 
 // GAMEID 52: swap the strips back into the right picture.
 inline void Jigsaw(cairo_t* cr) {
-  Sky(cr, W, H, {0.94, 0.90, 0.84, 1.0}, {0.88, 0.82, 0.74, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.94, 0.90, 0.84, 1.0}, {0.88, 0.82, 0.74, 1.0});
   constexpr double kX = 44.0, kY = 6.0, kW = 100.0, kStrip = 19.0;
   constexpr int kOrder[5] = {0, 3, 2, 1, 4};  // strips 1 and 3 shown swapped
   for (int i = 0; i < 5; ++i) {
@@ -1042,7 +1044,7 @@ inline void Jigsaw(cairo_t* cr) {
 
 // GAMEID 53: hop the rabbit across the road between the cars.
 inline void Rabbit(cairo_t* cr) {
-  Sky(cr, W, H, detail::kGrass, detail::kGrass);
+  Gradient(cr, 0.0, 0.0, W, H, detail::kGrass, detail::kGrass);
   Box(cr, -2.0, 8.0, W + 4.0, 50.0, detail::kRoad);
   for (double y : {24.5, 41.0}) {
     for (double x = 4.0; x < W; x += 24.0) Box(cr, x, y, 12.0, 2.0, palette::kWhite, 0.0, 0.0);
@@ -1058,15 +1060,15 @@ inline void Rabbit(cairo_t* cr) {
   Eye(cr, 95.0, 70.0, 1.3);
   Eye(cr, 101.0, 70.0, 1.3);
   Arrow(cr, {118.0, 78.0}, {118.0, 60.0}, 4.0, palette::kYellow);
-  ArtButton(cr, 6.0, 86.0, 56.0, 22.0, detail::kLeft, palette::kOrange, 12.0);
-  ArtButton(cr, 70.5, 86.0, 56.0, 22.0, detail::kUp, palette::kOrange, 12.0);
-  ArtButton(cr, 135.0, 86.0, 56.0, 22.0, detail::kRight, palette::kOrange, 12.0);
+  Button(cr, 6.0, 86.0, 56.0, 22.0, detail::kLeft, palette::kOrange, 12.0);
+  Button(cr, 70.5, 86.0, 56.0, 22.0, detail::kUp, palette::kOrange, 12.0);
+  Button(cr, 135.0, 86.0, 56.0, 22.0, detail::kRight, palette::kOrange, 12.0);
   detail::TapButton(cr, 70.5, 86.0, 56.0, 22.0);
 }
 
 // GAMEID 54: swat every fly; never the fairy.
 inline void Flyman(cairo_t* cr) {
-  Sky(cr, W, H, {0.98, 0.96, 0.88, 1.0}, {0.92, 0.88, 0.76, 1.0});
+  Gradient(cr, 0.0, 0.0, W, H, {0.98, 0.96, 0.88, 1.0}, {0.92, 0.88, 0.76, 1.0});
   Fly(cr, 36.0, 28.0, 1.4);
   Fly(cr, 92.0, 62.0, 1.4);
   Fly(cr, 154.0, 28.0, 1.4);

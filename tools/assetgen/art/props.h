@@ -1,57 +1,34 @@
-// Small drawing vocabulary for the how-to-play illustrations: a few outlined shapes,
-// the tapping finger, and the handful of props and characters the minigames share.
-// Every piece is drawn in the game's ink-outline style (style.h) so the pages match
-// the boards the player is about to see. Header-only: the asset tool builds each group
-// from a single source file.
+// The art toolkit's props: the signs (the tapping hand, tap marks, "no" and tick badges,
+// motion arrows), the little people and creatures and the small objects the pictures share,
+// each drawn at a place and a scale in the ink-outline look, from the shapes of
+// art/shapes.h. A minigame's own objects are props of its group file; these are the ones
+// more than one picture draws.
 #pragma once
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <initializer_list>
 #include <string>
 
-#include "groups/cartoon.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "style.h"
 
-namespace assetgen::help {
+namespace assetgen {
 
-constexpr double kPi = 3.14159265358979323846;
-
-struct Pt {
-  double x, y;
-};
-
-// Skin tone of every little person in the illustrations.
+// Skin tone of every little person.
 constexpr Rgba kSkin{1.0, 0.85, 0.70, 1.0};
 // Warning red of the "don't" marks, a little darker than the toy red so it reads on red props.
 constexpr Rgba kWarn{0.86, 0.10, 0.12, 1.0};
 
-// --- outlined primitives (fill, then ink outline of the given width; 0 = no outline) ---
-inline void Circle(cairo_t* cr, double x, double y, double r, const Rgba& fill,
-            double outline = kOutline);
-inline void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, const Rgba& fill,
-             double outline = kOutline);
-inline void Box(cairo_t* cr, double x, double y, double w, double h, const Rgba& fill,
-         double radius = 0.0, double outline = kOutline);
-inline void Polygon(cairo_t* cr, std::initializer_list<Pt> points, const Rgba& fill,
-             double outline = kOutline);
-// An open polyline with round ends.
-inline void Stroke(cairo_t* cr, std::initializer_list<Pt> points, double width, const Rgba& colour);
-// A dashed path of motion ending in an arrow head at the last point.
 inline void MotionArrow(cairo_t* cr, std::initializer_list<Pt> points, const Rgba& colour);
 // A solid arrow from a to b (sideways hints on buttons, wind, throws).
 inline void Arrow(cairo_t* cr, Pt a, Pt b, double width, const Rgba& colour);
 // Black dot eye with a white glint.
 inline void Eye(cairo_t* cr, double x, double y, double r = 2.0);
 // Short label in the Latin font, centred in the box (numbers, operators, letters on props).
-inline void Label(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
-           double font_px, const Rgba& colour = palette::kInk);
-// A game button as the boards draw them, with a centred label.
-inline void ArtButton(cairo_t* cr, double x, double y, double w, double h, const std::string& label,
-               const Rgba& colour, double font_px = 14.0);
 
 // --- signs ---
 // The pointing hand: index finger up, its tip at (x, y), turned by angle (radians,
@@ -65,12 +42,6 @@ inline void Forbid(cairo_t* cr, double x, double y, double r = 7.0);
 // Green tick beside the right thing to do.
 inline void Tick(cairo_t* cr, double x, double y, double r);
 // A jagged starburst (hits, bursts, explosions).
-inline void Burst(cairo_t* cr, double x, double y, double r, const Rgba& fill);
-inline void Heart(cairo_t* cr, double x, double y, double s, const Rgba& fill = palette::kRed);
-
-// --- backdrops (fill the whole art area w x h) ---
-inline void Sky(cairo_t* cr, double w, double h, const Rgba& top, const Rgba& bottom);
-inline void Ground(cairo_t* cr, double w, double h, double top_y, const Rgba& fill);
 
 // --- people and creatures: (x, y) is the centre of the feet unless said otherwise ---
 // A chunky little person about 30 * s tall.
@@ -110,118 +81,6 @@ inline void HandSign(cairo_t* cr, double x, double y, double s, int sign);
 
 // ---- definitions -------------------------------------------------------------------
 
-namespace detail {
-
-using PathFn = std::function<void(cairo_t*)>;
-
-// One filled shape with an ink rim that follows only the union's outside edge.
-inline void Silhouette(cairo_t* cr, const PathFn& path, const Rgba& fill, double outline) {
-  cairo_save(cr);
-  cairo_new_path(cr);
-  path(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  if (outline > 0.0) {
-    SetColor(cr, palette::kInk);
-    cairo_set_line_width(cr, outline * 2.0);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-  }
-  SetColor(cr, fill);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-
-// Adds the open line through the points.
-inline void LinePath(cairo_t* cr, std::initializer_list<Pt> points) {
-  bool first = true;
-  for (const Pt& p : points) {
-    if (first) {
-      cairo_move_to(cr, p.x, p.y);
-      first = false;
-    } else {
-      cairo_line_to(cr, p.x, p.y);
-    }
-  }
-}
-
-inline void PolyPath(cairo_t* cr, std::initializer_list<Pt> points) {
-  LinePath(cr, points);
-  cairo_close_path(cr);
-}
-
-// Adds a closed ring of `points` tips at r_out with dips at r_in between, the first tip
-// pointing right (bursts, spikes).
-inline void SpikyPath(cairo_t* cr, double x, double y, double r_out, double r_in, int points) {
-  for (int i = 0; i < points * 2; ++i) {
-    const double a = i * kPi / points;
-    const double rr = (i % 2 == 0) ? r_out : r_in;
-    const double px = x + rr * std::cos(a);
-    const double py = y + rr * std::sin(a);
-    if (i == 0) {
-      cairo_move_to(cr, px, py);
-    } else {
-      cairo_line_to(cr, px, py);
-    }
-  }
-  cairo_close_path(cr);
-}
-
-inline void FillOutlined(cairo_t* cr, const Rgba& fill, double outline) {
-  if (outline > 0.0) {
-    FillAndOutline(cr, fill, outline);
-  } else {
-    SetColor(cr, fill);
-    cairo_fill(cr);
-  }
-}
-
-}  // namespace detail
-
-inline void Circle(cairo_t* cr, double x, double y, double r, const Rgba& fill, double outline) {
-  cairo_new_path(cr);
-  detail::CirclePath(cr, x, y, r);
-  detail::FillOutlined(cr, fill, outline);
-}
-
-inline void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, const Rgba& fill,
-             double outline) {
-  cairo_new_path(cr);
-  detail::EllipsePath(cr, x, y, rx, ry);
-  detail::FillOutlined(cr, fill, outline);
-}
-
-inline void Box(cairo_t* cr, double x, double y, double w, double h, const Rgba& fill, double radius,
-         double outline) {
-  cairo_new_path(cr);
-  if (radius > 0.0) {
-    RoundedRectPath(cr, x, y, w, h, radius);
-  } else {
-    cairo_rectangle(cr, x, y, w, h);
-  }
-  detail::FillOutlined(cr, fill, outline);
-}
-
-inline void Polygon(cairo_t* cr, std::initializer_list<Pt> points, const Rgba& fill, double outline) {
-  cairo_new_path(cr);
-  detail::PolyPath(cr, points);
-  detail::FillOutlined(cr, fill, outline);
-}
-
-inline void Stroke(cairo_t* cr, std::initializer_list<Pt> points, double width, const Rgba& colour) {
-  cairo_save(cr);
-  cairo_new_path(cr);
-  detail::LinePath(cr, points);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, width);
-  SetColor(cr, colour);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
 inline void MotionArrow(cairo_t* cr, std::initializer_list<Pt> points, const Rgba& colour) {
   constexpr double kWidth = 2.5;
   constexpr double kDash[] = {5.0, 4.0};
@@ -229,7 +88,7 @@ inline void MotionArrow(cairo_t* cr, std::initializer_list<Pt> points, const Rgb
   if (points.size() < 2) return;
   cairo_save(cr);
   cairo_new_path(cr);
-  detail::LinePath(cr, points);
+  LinePath(cr, points);
   cairo_set_dash(cr, kDash, 2, 0.0);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, kWidth);
@@ -266,16 +125,6 @@ inline void Eye(cairo_t* cr, double x, double y, double r) {
   Circle(cr, x + r * 0.35, y - r * 0.35, r * 0.35, palette::kWhite, 0.0);
 }
 
-inline void Label(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
-           double font_px, const Rgba& colour) {
-  Text(cr, text, x, y, w, h, font_px, colour, Align::kCenter, true, kFontLatin);
-}
-
-inline void ArtButton(cairo_t* cr, double x, double y, double w, double h, const std::string& label,
-               const Rgba& colour, double font_px) {
-  Button(cr, x, y, w, h, label, colour, font_px);
-}
-
 inline void Pointer(cairo_t* cr, double x, double y, double angle, double s) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -283,16 +132,16 @@ inline void Pointer(cairo_t* cr, double x, double y, double angle, double s) {
   cairo_scale(cr, s, s);
   // The outline width is set in unscaled pixels so small hands keep a crisp rim.
   const double rim = kOutline / s;
-  detail::Silhouette(
+  Silhouette(
       cr,
       [](cairo_t* c) {
         RoundedRectPath(c, -4.5, 0.0, 9.0, 27.0, 4.5);  // index finger
         cairo_new_sub_path(c);
         RoundedRectPath(c, -6.0, 17.0, 24.0, 23.0, 7.0);  // palm
-        detail::CirclePath(c, 8.0, 19.5, 3.6);                    // curled fingers
-        detail::CirclePath(c, 12.8, 20.5, 3.4);
-        detail::CirclePath(c, 16.6, 22.5, 3.0);
-        detail::EllipsePath(c, -6.5, 28.0, 4.5, 7.0);  // thumb
+        CirclePath(c, 8.0, 19.5, 3.6);                    // curled fingers
+        CirclePath(c, 12.8, 20.5, 3.4);
+        CirclePath(c, 16.6, 22.5, 3.0);
+        EllipsePath(c, -6.5, 28.0, 4.5, 7.0);  // thumb
       },
       palette::kWhite, rim);
   // Knuckle creases of the curled fingers.
@@ -345,33 +194,7 @@ inline void Tick(cairo_t* cr, double x, double y, double r) {
   cairo_restore(cr);
 }
 
-inline void Burst(cairo_t* cr, double x, double y, double r, const Rgba& fill) {
-  constexpr int kPoints = 10;
-  cairo_new_path(cr);
-  detail::SpikyPath(cr, x, y, r, r * 0.55, kPoints);
-  FillAndOutline(cr, fill, kOutline);
-}
-
-inline void Heart(cairo_t* cr, double x, double y, double s, const Rgba& fill) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, x, y + 7.0 * s);
-  cairo_curve_to(cr, x - 10.0 * s, y, x - 7.0 * s, y - 8.0 * s, x, y - 3.5 * s);
-  cairo_curve_to(cr, x + 7.0 * s, y - 8.0 * s, x + 10.0 * s, y, x, y + 7.0 * s);
-  cairo_close_path(cr);
-  FillAndOutline(cr, fill, kOutline);
-}
-
-inline void Sky(cairo_t* cr, double w, double h, const Rgba& top, const Rgba& bottom) {
-  Gradient(cr, 0.0, 0.0, w, h, top, bottom);
-}
-
-inline void Ground(cairo_t* cr, double w, double h, double top_y, const Rgba& fill) {
-  cairo_new_path(cr);
-  cairo_rectangle(cr, -kOutline, top_y, w + 2.0 * kOutline, h - top_y + kOutline);
-  FillAndOutline(cr, fill, kOutline);
-}
-
-namespace detail {
+namespace person_detail {
 struct Arms {
   bool left_up, right_up;
 };
@@ -395,20 +218,20 @@ inline void PersonBody(cairo_t* cr, double x, double y, double s, const Rgba& sh
   Eye(cr, x - 2.3 * s, y - 25.0 * s, 1.1 * s);
   Eye(cr, x + 2.3 * s, y - 25.0 * s, 1.1 * s);
 }
-}  // namespace detail
+}  // namespace person_detail
 
 inline void Person(cairo_t* cr, double x, double y, double s, const Rgba& shirt, const Rgba& hair) {
-  detail::PersonBody(cr, x, y, s, shirt, hair, {false, false});
+  person_detail::PersonBody(cr, x, y, s, shirt, hair, {false, false});
 }
 
 inline void PersonArmsUp(cairo_t* cr, double x, double y, double s, const Rgba& shirt,
                   const Rgba& hair) {
-  detail::PersonBody(cr, x, y, s, shirt, hair, {true, true});
+  person_detail::PersonBody(cr, x, y, s, shirt, hair, {true, true});
 }
 
 inline void PersonRightArmUp(cairo_t* cr, double x, double y, double s, const Rgba& shirt,
                              const Rgba& hair) {
-  detail::PersonBody(cr, x, y, s, shirt, hair, {false, true});
+  person_detail::PersonBody(cr, x, y, s, shirt, hair, {false, true});
 }
 
 inline void Duck(cairo_t* cr, double x, double y, double s, bool facing_right) {
@@ -436,14 +259,14 @@ inline void Ufo(cairo_t* cr, double x, double y, double s) {
 }
 
 inline void Sheep(cairo_t* cr, double x, double y, double s) {
-  detail::Silhouette(
+  Silhouette(
       cr,
       [x, y, s](cairo_t* c) {
         for (int i = 0; i < 8; ++i) {
           const double a = i * kPi / 4.0;
-          detail::CirclePath(c, x + 9.0 * s * std::cos(a), y + 7.5 * s * std::sin(a), 6.0 * s);
+          CirclePath(c, x + 9.0 * s * std::cos(a), y + 7.5 * s * std::sin(a), 6.0 * s);
         }
-        detail::CirclePath(c, x, y, 9.0 * s);
+        CirclePath(c, x, y, 9.0 * s);
       },
       palette::kWhite, kOutline);
   Ellipse(cr, x, y + 1.5 * s, 5.5 * s, 7.0 * s, palette::kDarkGrey);
@@ -566,7 +389,7 @@ inline void Apple(cairo_t* cr, double x, double y, double r) {
 inline void SpikeBall(cairo_t* cr, double x, double y, double r) {
   constexpr int kSpikes = 8;
   cairo_new_path(cr);
-  detail::SpikyPath(cr, x, y, r * 1.45, r * 0.95, kSpikes);
+  SpikyPath(cr, x, y, r * 1.45, r * 0.95, kSpikes);
   FillAndOutline(cr, palette::kGrey, kOutline);
   Circle(cr, x, y, r, palette::kDarkGrey);
 }
@@ -624,13 +447,13 @@ inline void Die(cairo_t* cr, double x, double y, double size, int pips) {
 inline void HandSign(cairo_t* cr, double x, double y, double s, int sign) {
   constexpr int kRock = 0;
   constexpr int kScissors = 1;
-  detail::Silhouette(
+  Silhouette(
       cr,
       [x, y, s, sign](cairo_t* c) {
         RoundedRectPath(c, x - 10.0 * s, y - 8.0 * s, 20.0 * s, 18.0 * s, 6.0 * s);  // fist
-        detail::EllipsePath(c, x - 11.0 * s, y + 2.0 * s, 4.0 * s, 6.0 * s);                 // thumb
+        EllipsePath(c, x - 11.0 * s, y + 2.0 * s, 4.0 * s, 6.0 * s);                 // thumb
         if (sign == kRock) {
-          for (int i = 0; i < 4; ++i) detail::CirclePath(c, x - 6.5 * s + i * 4.4 * s, y - 8.0 * s, 2.8 * s);
+          for (int i = 0; i < 4; ++i) CirclePath(c, x - 6.5 * s + i * 4.4 * s, y - 8.0 * s, 2.8 * s);
         } else if (sign == kScissors) {
           cairo_save(c);
           cairo_translate(c, x - 3.0 * s, y - 6.0 * s);
@@ -644,8 +467,8 @@ inline void HandSign(cairo_t* cr, double x, double y, double s, int sign) {
           cairo_new_sub_path(c);
           RoundedRectPath(c, -3.0 * s, -17.0 * s, 5.5 * s, 19.0 * s, 2.7 * s);
           cairo_restore(c);
-          detail::CirclePath(c, x + 5.0 * s, y - 8.0 * s, 2.8 * s);
-          detail::CirclePath(c, x + 8.0 * s, y - 7.0 * s, 2.5 * s);
+          CirclePath(c, x + 5.0 * s, y - 8.0 * s, 2.8 * s);
+          CirclePath(c, x + 8.0 * s, y - 7.0 * s, 2.5 * s);
         } else {
           for (int i = 0; i < 4; ++i) {
             cairo_new_sub_path(c);
@@ -662,4 +485,25 @@ inline void HandSign(cairo_t* cr, double x, double y, double s, int sign) {
       kSkin, kOutline);
 }
 
-}  // namespace assetgen::help
+// A round-headed figure on a rounded body, standing with feet at (cx, feet_y), `h` tall: the
+// crowd of the screens and the album icons.
+inline void Figure(cairo_t* cr, double cx, double feet_y, double h, const Rgba& shirt) {
+  const double head_r = h * 0.2;
+  const double body_w = h * 0.5;
+  const double body_top = feet_y - h * 0.58;
+  RoundedRectPath(cr, cx - body_w / 2.0, body_top, body_w, h * 0.58, body_w * 0.4);
+  FillAndOutline(cr, shirt, kOutline);
+  const double head_y = body_top - head_r * 0.8;
+  Circle(cr, cx, head_y, head_r, kSkin, kOutline);
+  // Eyes and smile.
+  Circle(cr, cx - head_r * 0.35, head_y - head_r * 0.1, head_r * 0.12, palette::kInk, 0.0);
+  Circle(cr, cx + head_r * 0.35, head_y - head_r * 0.1, head_r * 0.12, palette::kInk, 0.0);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, head_y + head_r * 0.1, head_r * 0.45, 0.2 * M_PI, 0.8 * M_PI);
+  cairo_set_line_width(cr, std::max(1.0, h * 0.025));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetColor(cr, palette::kInk);
+  cairo_stroke(cr);
+}
+
+}  // namespace assetgen
