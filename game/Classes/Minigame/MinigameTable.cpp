@@ -39,12 +39,19 @@
 // 18: ufo
 // 19: mole
 // 20: water
+#include "Minigames/Minigame020.h"
 // 21: sniper
+#include "Minigames/Minigame021.h"
 // 22: bomb
+#include "Minigames/Minigame022.h"
 // 23: parking
+#include "Minigames/Minigame023.h"
 // 24: bacteria
+#include "Minigames/Minigame024.h"
 // 25: bank
+#include "Minigames/Minigame025.h"
 // 26: fish
+#include "Minigames/Minigame026.h"
 // 27: golf
 #include "Minigames/Minigame027.h"
 // 28: carrot
@@ -160,19 +167,19 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 19: mole.
     kNotBuilt,
     // GAMEID 20: water.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_020),
     // GAMEID 21: sniper.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_021),
     // GAMEID 22: bomb.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_022),
     // GAMEID 23: parking.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_023),
     // GAMEID 24: bacteria.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_024),
     // GAMEID 25: bank.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_025),
     // GAMEID 26: fish.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_026),
     // GAMEID 27: golf.
     MINIGAME_ROW(MINIGAME_027),
     // GAMEID 28: carrot.
