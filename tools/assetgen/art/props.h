@@ -23,12 +23,12 @@ constexpr Rgba kSkin{1.0, 0.85, 0.70, 1.0};
 // Warning red of the "don't" marks, a little darker than the toy red so it reads on red props.
 constexpr Rgba kWarn{0.86, 0.10, 0.12, 1.0};
 
+// A dashed path of motion ending in an arrow head at the last point.
 inline void MotionArrow(cairo_t* cr, std::initializer_list<Pt> points, const Rgba& colour);
 // A solid arrow from a to b (sideways hints on buttons, wind, throws).
 inline void Arrow(cairo_t* cr, Pt a, Pt b, double width, const Rgba& colour);
 // Black dot eye with a white glint.
 inline void Eye(cairo_t* cr, double x, double y, double r = 2.0);
-// Short label in the Latin font, centred in the box (numbers, operators, letters on props).
 
 // --- signs ---
 // The pointing hand: index finger up, its tip at (x, y), turned by angle (radians,
@@ -41,7 +41,6 @@ inline void TapRings(cairo_t* cr, double x, double y, double r = 9.0);
 inline void Forbid(cairo_t* cr, double x, double y, double r = 7.0);
 // Green tick beside the right thing to do.
 inline void Tick(cairo_t* cr, double x, double y, double r);
-// A jagged starburst (hits, bursts, explosions).
 
 // --- people and creatures: (x, y) is the centre of the feet unless said otherwise ---
 // A chunky little person about 30 * s tall.
@@ -53,28 +52,17 @@ inline void PersonArmsUp(cairo_t* cr, double x, double y, double s, const Rgba& 
 // The same person with only the arm on the picture's right raised (signalling).
 inline void PersonRightArmUp(cairo_t* cr, double x, double y, double s, const Rgba& shirt,
                              const Rgba& hair = palette::kBrown);
-// Centre (x, y); facing right unless mirrored.
-inline void Duck(cairo_t* cr, double x, double y, double s, bool facing_right = true);
 inline void Ufo(cairo_t* cr, double x, double y, double s);
 inline void Sheep(cairo_t* cr, double x, double y, double s);
 inline void Wolf(cairo_t* cr, double x, double y, double s);
 inline void Fish(cairo_t* cr, double x, double y, double s, const Rgba& fill, bool facing_right = true);
-inline void Fly(cairo_t* cr, double x, double y, double s);
 inline void Ghost(cairo_t* cr, double x, double y, double s);
 // A mole's head and shoulders rising from a hole centred at (x, y).
 inline void Mole(cairo_t* cr, double x, double y, double s);
-inline void Skull(cairo_t* cr, double x, double y, double s);
 
 // --- props: centre (x, y) unless said otherwise ---
 inline void Bomb(cairo_t* cr, double x, double y, double r);
 inline void Coin(cairo_t* cr, double x, double y, double r, const std::string& label = "");
-inline void Meteor(cairo_t* cr, double x, double y, double r);
-inline void Apple(cairo_t* cr, double x, double y, double r);
-inline void SpikeBall(cairo_t* cr, double x, double y, double r);
-// A car seen from above, nose up, top-left corner (x, y).
-inline void CarTop(cairo_t* cr, double x, double y, double w, double h, const Rgba& body);
-// A car seen from the side, facing left or right, wheels on y.
-inline void CarSide(cairo_t* cr, double x, double y, double w, const Rgba& body, bool facing_right);
 inline void Die(cairo_t* cr, double x, double y, double size, int pips);
 // A rock-paper-scissors hand: sign 0 rock, 1 scissors, 2 paper.
 inline void HandSign(cairo_t* cr, double x, double y, double s, int sign);
@@ -234,24 +222,6 @@ inline void PersonRightArmUp(cairo_t* cr, double x, double y, double s, const Rg
   person_detail::PersonBody(cr, x, y, s, shirt, hair, {false, true});
 }
 
-inline void Duck(cairo_t* cr, double x, double y, double s, bool facing_right) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  if (!facing_right) cairo_scale(cr, -1.0, 1.0);
-  constexpr Rgba kBill{0.98, 0.55, 0.10, 1.0};
-  constexpr Rgba kBody{0.62, 0.45, 0.28, 1.0};
-  constexpr Rgba kHead{0.15, 0.55, 0.30, 1.0};
-  Polygon(cr, {{-12.0 * s, -2.0 * s}, {-19.0 * s, -7.0 * s}, {-17.0 * s, 3.0 * s}}, kBody);
-  Ellipse(cr, 0.0, 0.0, 13.0 * s, 8.0 * s, kBody);
-  Circle(cr, 10.0 * s, -8.0 * s, 6.5 * s, kHead);
-  Polygon(cr, {{15.0 * s, -9.5 * s}, {23.0 * s, -7.0 * s}, {15.5 * s, -4.5 * s}}, kBill);
-  Eye(cr, 11.5 * s, -9.5 * s, 1.4 * s);
-  // Raised wing: the duck is flying.
-  Polygon(cr, {{-6.0 * s, -2.0 * s}, {2.0 * s, -16.0 * s}, {6.0 * s, -2.0 * s}},
-          palette::kBrown);
-  cairo_restore(cr);
-}
-
 inline void Ufo(cairo_t* cr, double x, double y, double s) {
   Ellipse(cr, x, y - 4.0 * s, 8.0 * s, 7.0 * s, {0.75, 0.95, 0.95, 0.9});
   Ellipse(cr, x, y + 1.5 * s, 18.0 * s, 5.5 * s, palette::kGrey);
@@ -300,14 +270,6 @@ inline void Fish(cairo_t* cr, double x, double y, double s, const Rgba& fill, bo
   cairo_restore(cr);
 }
 
-inline void Fly(cairo_t* cr, double x, double y, double s) {
-  Ellipse(cr, x - 4.0 * s, y - 5.0 * s, 4.5 * s, 3.0 * s, {0.85, 0.95, 1.0, 0.9}, kOutlineThin);
-  Ellipse(cr, x + 4.0 * s, y - 5.0 * s, 4.5 * s, 3.0 * s, {0.85, 0.95, 1.0, 0.9}, kOutlineThin);
-  Ellipse(cr, x, y, 4.0 * s, 5.5 * s, palette::kInk, 0.0);
-  Circle(cr, x - 1.6 * s, y - 3.5 * s, 1.3 * s, palette::kRed, 0.0);
-  Circle(cr, x + 1.6 * s, y - 3.5 * s, 1.3 * s, palette::kRed, 0.0);
-}
-
 inline void Ghost(cairo_t* cr, double x, double y, double s) {
   cairo_new_path(cr);
   cairo_arc(cr, x, y - 4.0 * s, 10.0 * s, kPi, 2.0 * kPi);
@@ -349,15 +311,6 @@ inline void Mole(cairo_t* cr, double x, double y, double s) {
   FillAndOutline(cr, palette::kBrown, kOutlineThin);
 }
 
-inline void Skull(cairo_t* cr, double x, double y, double s) {
-  Box(cr, x - 5.0 * s, y + 2.0 * s, 10.0 * s, 7.0 * s, palette::kWhite, 2.0 * s);
-  Circle(cr, x, y - 2.0 * s, 9.0 * s, palette::kWhite);
-  Circle(cr, x - 3.5 * s, y - 1.5 * s, 2.6 * s, palette::kInk, 0.0);
-  Circle(cr, x + 3.5 * s, y - 1.5 * s, 2.6 * s, palette::kInk, 0.0);
-  Stroke(cr, {{x - 2.0 * s, y + 6.0 * s}, {x - 2.0 * s, y + 9.0 * s}}, kOutlineThin, palette::kInk);
-  Stroke(cr, {{x + 2.0 * s, y + 6.0 * s}, {x + 2.0 * s, y + 9.0 * s}}, kOutlineThin, palette::kInk);
-}
-
 inline void Bomb(cairo_t* cr, double x, double y, double r) {
   Stroke(cr, {{x + r * 0.5, y - r * 0.8}, {x + r * 0.8, y - r * 1.3}, {x + r * 1.2, y - r * 1.4}},
          kOutline, palette::kBrown);
@@ -371,55 +324,6 @@ inline void Coin(cairo_t* cr, double x, double y, double r, const std::string& l
   Circle(cr, x, y, r, {0.98, 0.78, 0.18, 1.0});
   Circle(cr, x, y, r * 0.75, {1.0, 0.86, 0.35, 1.0}, kOutlineThin);
   if (!label.empty()) Label(cr, label, x - r, y - r, r * 2.0, r * 2.0, r * 0.75);
-}
-
-inline void Meteor(cairo_t* cr, double x, double y, double r) {
-  Circle(cr, x, y, r, {0.55, 0.45, 0.40, 1.0});
-  Circle(cr, x - r * 0.3, y - r * 0.25, r * 0.25, {0.42, 0.33, 0.30, 1.0}, kOutlineThin);
-  Circle(cr, x + r * 0.35, y + r * 0.3, r * 0.18, {0.42, 0.33, 0.30, 1.0}, kOutlineThin);
-}
-
-inline void Apple(cairo_t* cr, double x, double y, double r) {
-  Stroke(cr, {{x, y - r * 0.7}, {x + r * 0.2, y - r * 1.3}}, kOutline, palette::kBrown);
-  Ellipse(cr, x + r * 0.55, y - r * 1.1, r * 0.4, r * 0.2, palette::kGreen, kOutlineThin);
-  Circle(cr, x, y, r, palette::kRed);
-  Circle(cr, x - r * 0.4, y - r * 0.3, r * 0.2, {1.0, 1.0, 1.0, 0.6}, 0.0);
-}
-
-inline void SpikeBall(cairo_t* cr, double x, double y, double r) {
-  constexpr int kSpikes = 8;
-  cairo_new_path(cr);
-  SpikyPath(cr, x, y, r * 1.45, r * 0.95, kSpikes);
-  FillAndOutline(cr, palette::kGrey, kOutline);
-  Circle(cr, x, y, r, palette::kDarkGrey);
-}
-
-inline void CarTop(cairo_t* cr, double x, double y, double w, double h, const Rgba& body) {
-  const double wheel_w = w * 0.18;
-  const double wheel_h = h * 0.22;
-  for (double wy : {y + h * 0.12, y + h * 0.66}) {
-    Box(cr, x - wheel_w * 0.5, wy, wheel_w, wheel_h, palette::kInk, 1.0, 0.0);
-    Box(cr, x + w - wheel_w * 0.5, wy, wheel_w, wheel_h, palette::kInk, 1.0, 0.0);
-  }
-  Box(cr, x, y, w, h, body, w * 0.3);
-  Box(cr, x + w * 0.18, y + h * 0.22, w * 0.64, h * 0.2, {0.35, 0.55, 0.75, 1.0}, 2.0, kOutlineThin);
-  Box(cr, x + w * 0.18, y + h * 0.65, w * 0.64, h * 0.14, {0.35, 0.55, 0.75, 1.0}, 2.0, kOutlineThin);
-}
-
-inline void CarSide(cairo_t* cr, double x, double y, double w, const Rgba& body, bool facing_right) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  if (!facing_right) cairo_scale(cr, -1.0, 1.0);
-  const double h = w * 0.28;
-  Box(cr, -w * 0.25, -h * 2.0, w * 0.45, h * 1.2, body, 4.0);
-  Box(cr, -w * 0.18, -h * 1.8, w * 0.32, h * 0.7, {0.70, 0.88, 1.0, 1.0}, 2.0, kOutlineThin);
-  Box(cr, -w * 0.5, -h * 1.1, w, h, body, 4.0);
-  Circle(cr, w * 0.48, -h * 0.7, 2.0, palette::kYellow, kOutlineThin);
-  Circle(cr, -w * 0.28, -h * 0.1, h * 0.38, palette::kInk, 0.0);
-  Circle(cr, w * 0.28, -h * 0.1, h * 0.38, palette::kInk, 0.0);
-  Circle(cr, -w * 0.28, -h * 0.1, h * 0.15, palette::kGrey, 0.0);
-  Circle(cr, w * 0.28, -h * 0.1, h * 0.15, palette::kGrey, 0.0);
-  cairo_restore(cr);
 }
 
 inline void Die(cairo_t* cr, double x, double y, double size, int pips) {

@@ -182,11 +182,15 @@ inline void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, const
   FillOutlined(cr, fill, outline);
 }
 
-// A rectangle, its corners rounded by `radius` pixels (0: square).
+// A rectangle, its corners rounded by `radius` pixels when above 0.
 inline void Box(cairo_t* cr, double x, double y, double w, double h, const Rgba& fill,
                 double radius = 0.0, double outline = kOutline) {
   cairo_new_path(cr);
-  RoundedRectPath(cr, x, y, w, h, radius);
+  if (radius > 0.0) {
+    RoundedRectPath(cr, x, y, w, h, radius);
+  } else {
+    cairo_rectangle(cr, x, y, w, h);
+  }
   FillOutlined(cr, fill, outline);
 }
 
