@@ -53,6 +53,25 @@ inline void BigGlyphs(cairo_t* cr, const std::string& text, double cx, double cy
   cairo_restore(cr);
 }
 
+// A number right-aligned in a field of `cells` digit cells from (x, y), each digit cut from the
+// digit strip (style.h's DigitStrip) the game draws its numbers from, so a picture shows the
+// digits the board will.
+inline void StripNumber(cairo_t* cr, double x, double y, int number, int cells, int cell_w,
+                        int cell_h, const Rgba& fill, double outline) {
+  const std::string text = std::to_string(number);
+  const int count = static_cast<int>(text.size());
+  for (int i = 0; i < count; ++i) {
+    const int d = text[i] - '0';
+    const double at = x + (cells - count + i) * cell_w;
+    cairo_save(cr);
+    cairo_rectangle(cr, at, y, cell_w, cell_h);
+    cairo_clip(cr);
+    cairo_translate(cr, at - d * cell_w, y);
+    DigitStrip(cr, cell_w, cell_h, fill, outline);
+    cairo_restore(cr);
+  }
+}
+
 // Short bold label in the Latin font, centred in the box (numbers, operators, letters on props).
 inline void Label(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
                   double font_px, const Rgba& colour = palette::kInk) {

@@ -88,18 +88,7 @@ void OperatorKey(cairo_t* cr, double x, double y, double w, double h, int op) {
 // A number in chalk digits right-aligned in a field of `cells` cells from (x, y), cut from the
 // same strip the game draws from.
 void ChalkNumber(cairo_t* cr, double x, double y, int number, int cells) {
-  const std::string text = std::to_string(number);
-  const int count = static_cast<int>(text.size());
-  for (int i = 0; i < count; ++i) {
-    const int d = text[i] - '0';
-    const double at = x + (cells - count + i) * kDigitW;
-    cairo_save(cr);
-    cairo_rectangle(cr, at, y, kDigitW, kDigitH);
-    cairo_clip(cr);
-    cairo_translate(cr, at - d * kDigitW, y);
-    DigitStrip(cr, kDigitW, kDigitH, kChalk, kOutline);
-    cairo_restore(cr);
-  }
+  StripNumber(cr, x, y, number, cells, kDigitW, kDigitH, kChalk, kOutline);
 }
 
 // The chalkboard with its frame, the "?" between the two numbers and the "=" before the result.

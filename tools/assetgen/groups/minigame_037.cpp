@@ -10,6 +10,7 @@
 #include "art/board.h"
 #include "art/props.h"
 #include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
 #include "help/page.h"
 #include "minigame_art.h"
@@ -72,18 +73,7 @@ void Coin(cairo_t* cr, int kind, double cx, double cy, double s, bool labelled =
 
 // A number in the key digits right-aligned in `cells` cells from (x, y), cut from the strip.
 void KeyNumber(cairo_t* cr, double x, double y, int number, int cells) {
-  const std::string text = std::to_string(number);
-  const int count = static_cast<int>(text.size());
-  for (int i = 0; i < count; ++i) {
-    const int d = text[i] - '0';
-    const double at = x + (cells - count + i) * kDigitW;
-    cairo_save(cr);
-    cairo_rectangle(cr, at, y, kDigitW, kDigitH);
-    cairo_clip(cr);
-    cairo_translate(cr, at - d * kDigitW, y);
-    DigitStrip(cr, kDigitW, kDigitH, kDigitInk, 0.0);
-    cairo_restore(cr);
-  }
+  StripNumber(cr, x, y, number, cells, kDigitW, kDigitH, kDigitInk, 0.0);
 }
 
 void AnswerKey(cairo_t* cr, double x, double y, double w, double h) { Button(cr, x, y, w, h, "", kKeyFace, 1.0); }

@@ -189,18 +189,9 @@ void AddRobotFactory(Catalogue& c) {
 
 const GroupRegistrar kRobotFactoryGroup("minigame_051", &AddRobotFactory);
 
-template <typename Fn>
-void At(cairo_t* cr, double x, double y, double s, Fn draw) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  draw(cr);
-  cairo_restore(cr);
-}
-
 void RobotFactoryIcon(cairo_t* cr) {
-  At(cr, 8, 30, 0.85, [](cairo_t* c) { BodyProp(c, 3, 0); });
-  At(cr, 12, 0, 0.85, [](cairo_t* c) { HeadProp(c, 3, 0); });
+  DrawAt(cr, 8, 30, 0.85, [](cairo_t* c) { BodyProp(c, 3, 0); });
+  DrawAt(cr, 12, 0, 0.85, [](cairo_t* c) { HeadProp(c, 3, 0); });
 }
 
 // A red head falls from the tube onto the red body under it; the finger on the red button.
@@ -208,12 +199,12 @@ void RobotFactoryHelp(cairo_t* cr) {
   const double w = help::kArtWidth;
   const double h = help::kArtHeight;
   Gradient(cr, 0, 0, w, h, Mix(kWall, palette::kWhite, 0.3), kWall);
-  At(cr, 0, 80, 1.0, [w](cairo_t* c) { BeltProp(c, w, 0); });
-  At(cr, 40, 0, 0.8, TubeProp);
-  At(cr, 46, 20, 0.9, [](cairo_t* c) { HeadProp(c, 3, 0); });
+  DrawAt(cr, 0, 80, 1.0, [w](cairo_t* c) { BeltProp(c, w, 0); });
+  DrawAt(cr, 40, 0, 0.8, TubeProp);
+  DrawAt(cr, 46, 20, 0.9, [](cairo_t* c) { HeadProp(c, 3, 0); });
   MotionArrow(cr, {{36, 30}, {36, 52}}, palette::kRed);
-  At(cr, 40, 37, 1.0, [](cairo_t* c) { BodyProp(c, 3, 0); });
-  At(cr, 110, 37, 1.0, [](cairo_t* c) { BodyProp(c, 1, 0); });
+  DrawAt(cr, 40, 37, 1.0, [](cairo_t* c) { BodyProp(c, 3, 0); });
+  DrawAt(cr, 110, 37, 1.0, [](cairo_t* c) { BodyProp(c, 1, 0); });
   MotionArrow(cr, {{112, 30}, {134, 30}}, palette::kWhite);
   Button(cr, 150, 14, 40, 30, "", palette::kRed, 14.0);
   TapRings(cr, 168, 32);

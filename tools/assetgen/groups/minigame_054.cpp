@@ -178,17 +178,8 @@ void AddFlyman(Catalogue& c) {
 
 const GroupRegistrar kFlymanGroup("minigame_054", &AddFlyman);
 
-template <typename Fn>
-void At(cairo_t* cr, double x, double y, double s, Fn draw) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  draw(cr);
-  cairo_restore(cr);
-}
-
 void FlymanIcon(cairo_t* cr) {
-  At(cr, 2, 2, 0.9, [](cairo_t* c) { FlyProp(c, 0); });
+  DrawAt(cr, 2, 2, 0.9, [](cairo_t* c) { FlyProp(c, 0); });
 }
 
 // Two flies and the fairy; the finger swats a fly, the fairy is marked as not to be hit.
@@ -196,9 +187,9 @@ void FlymanHelp(cairo_t* cr) {
   const double w = help::kArtWidth;
   const double h = help::kArtHeight;
   Gradient(cr, 0, 0, w, h, kWall, Mix(kWall, palette::kOrange, 0.3));
-  At(cr, 6, 16, 0.9, [](cairo_t* c) { FlyProp(c, 1); });
-  At(cr, 70, 30, 0.8, [](cairo_t* c) { FlyProp(c, 0); });
-  At(cr, 126, 4, 1.0, [](cairo_t* c) { FairyProp(c, 0); });
+  DrawAt(cr, 6, 16, 0.9, [](cairo_t* c) { FlyProp(c, 1); });
+  DrawAt(cr, 70, 30, 0.8, [](cairo_t* c) { FlyProp(c, 0); });
+  DrawAt(cr, 126, 4, 1.0, [](cairo_t* c) { FairyProp(c, 0); });
   Forbid(cr, 182, 60);
   TapRings(cr, 38, 52);
   Pointer(cr, 38, 52);
