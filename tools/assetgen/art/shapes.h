@@ -220,6 +220,35 @@ inline void EdgedStroke(cairo_t* cr, Pt a, Pt b, double width, const Rgba& colou
   Stroke(cr, {a, b}, width, colour);
 }
 
+// A circle's rim, `ink_width` of ink under `width` of colour: the mark of a right answer,
+// sights, rings of light.
+inline void Ring(cairo_t* cr, double cx, double cy, double r, double width, double ink_width,
+                 const Rgba& colour) {
+  CirclePath(cr, cx, cy, r);
+  cairo_set_line_width(cr, ink_width);
+  SetColor(cr, palette::kInk);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, width);
+  SetColor(cr, colour);
+  cairo_stroke(cr);
+}
+
+// An X of two round-capped strokes, `ink_width` of ink under `width` of colour, its arms
+// reaching `reach` pixels from (cx, cy) along both axes: the mark of a wrong answer.
+inline void Cross(cairo_t* cr, double cx, double cy, double reach, double width, double ink_width,
+                  const Rgba& colour) {
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_move_to(cr, cx - reach, cy - reach);
+    cairo_line_to(cr, cx + reach, cy + reach);
+    cairo_move_to(cr, cx + reach, cy - reach);
+    cairo_line_to(cr, cx - reach, cy + reach);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, pass == 0 ? ink_width : width);
+    SetColor(cr, pass == 0 ? palette::kInk : colour);
+    cairo_stroke(cr);
+  }
+}
+
 // A five-pointed star.
 inline void Star(cairo_t* cr, double cx, double cy, double r, const Rgba& fill,
                  double outline = kOutline) {

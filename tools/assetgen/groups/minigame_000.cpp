@@ -239,13 +239,7 @@ void FlashProp(cairo_t* cr) {
 // Crosshair over a target spot, in its 48 x 48 box: aim and tap.
 void CrosshairProp(cairo_t* cr) {
   const double c = kHintSize / 2.0;
-  CirclePath(cr, c, c, c - 4);
-  cairo_set_line_width(cr, 5);
-  SetColor(cr, palette::kInk);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 3);
-  SetColor(cr, palette::kRed);
-  cairo_stroke(cr);
+  Ring(cr, c, c, c - 4, 3, 5, palette::kRed);
   for (int k = 0; k < 4; ++k) {
     const double a = k * M_PI / 2.0;
     cairo_move_to(cr, c + std::cos(a) * 6, c + std::sin(a) * 6);

@@ -63,13 +63,7 @@ void Bacterium(cairo_t* cr, double x, double y, double s, int frame) {
 // The verdict: a green ring for the right dish, a red cross for the wrong one, centred on (cx, cy).
 void Verdict(cairo_t* cr, double cx, double cy, double r, bool right) {
   if (right) {
-    CirclePath(cr, cx, cy, r);
-    cairo_set_line_width(cr, r * 0.42);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, r * 0.28);
-    SetColor(cr, palette::kGreen);
-    cairo_stroke(cr);
+    Ring(cr, cx, cy, r, r * 0.28, r * 0.42, palette::kGreen);
     return;
   }
   for (double a : {M_PI / 4, -M_PI / 4}) {

@@ -139,13 +139,7 @@ void RightMark(cairo_t* cr, double x, double y, double w, double h) {
   cairo_set_line_width(cr, 3.5);
   SetColor(cr, kRight);
   cairo_stroke(cr);
-  CirclePath(cr, x + w / 2, y + h / 2 - 2, h * 0.36);
-  cairo_set_line_width(cr, 9);
-  SetColor(cr, palette::kInk);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 5.5);
-  SetColor(cr, palette::kWhite);
-  cairo_stroke(cr);
+  Ring(cr, x + w / 2, y + h / 2 - 2, h * 0.36, 5.5, 9, palette::kWhite);
 }
 
 // The cross of a wrong answer over a key.
@@ -155,17 +149,7 @@ void WrongMark(cairo_t* cr, double x, double y, double w, double h) {
   cairo_fill(cr);
   const double cx = x + w / 2;
   const double cy = y + h / 2 - 2;
-  const double d = h * 0.3;
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_move_to(cr, cx - d, cy - d);
-    cairo_line_to(cr, cx + d, cy + d);
-    cairo_move_to(cr, cx + d, cy - d);
-    cairo_line_to(cr, cx - d, cy + d);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, pass == 0 ? 12 : 7);
-    SetColor(cr, pass == 0 ? palette::kInk : kWrong);
-    cairo_stroke(cr);
-  }
+  Cross(cr, cx, cy, h * 0.3, 7, 12, kWrong);
 }
 
 // ---- Board pictures ------------------------------------------------------------------------

@@ -134,25 +134,9 @@ void RoundMark(cairo_t* cr, double x, double y, double side, bool right) {
   SetColor(cr, palette::kInk);
   cairo_stroke(cr);
   if (right) {
-    CirclePath(cr, cx, cy, side * 0.3);
-    cairo_set_line_width(cr, 12);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 8);
-    SetColor(cr, palette::kGreen);
-    cairo_stroke(cr);
+    Ring(cr, cx, cy, side * 0.3, 8, 12, palette::kGreen);
   } else {
-    const double d = side * 0.24;
-    for (int pass = 0; pass < 2; ++pass) {
-      cairo_move_to(cr, cx - d, cy - d);
-      cairo_line_to(cr, cx + d, cy + d);
-      cairo_move_to(cr, cx + d, cy - d);
-      cairo_line_to(cr, cx - d, cy + d);
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_width(cr, pass == 0 ? 13 : 8);
-      SetColor(cr, pass == 0 ? palette::kInk : palette::kRed);
-      cairo_stroke(cr);
-    }
+    Cross(cr, cx, cy, side * 0.24, 8, 13, palette::kRed);
   }
 }
 

@@ -97,24 +97,9 @@ void Mark(cairo_t* cr, double x, double y, double w, double h, bool right) {
   const double cx = x + 13;
   const double cy = y + 12;
   if (right) {
-    CirclePath(cr, cx, cy, 8);
-    cairo_set_line_width(cr, 6.5);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 3.5);
-    SetColor(cr, palette::kGreen);
-    cairo_stroke(cr);
+    Ring(cr, cx, cy, 8, 3.5, 6.5, palette::kGreen);
   } else {
-    for (int pass = 0; pass < 2; ++pass) {
-      cairo_move_to(cr, cx - 7, cy - 7);
-      cairo_line_to(cr, cx + 7, cy + 7);
-      cairo_move_to(cr, cx + 7, cy - 7);
-      cairo_line_to(cr, cx - 7, cy + 7);
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_width(cr, pass == 0 ? 8 : 4.5);
-      SetColor(cr, pass == 0 ? palette::kInk : palette::kRed);
-      cairo_stroke(cr);
-    }
+    Cross(cr, cx, cy, 7, 4.5, 8, palette::kRed);
   }
 }
 

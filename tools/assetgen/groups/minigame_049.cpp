@@ -77,13 +77,7 @@ void DrawSignStrip(cairo_t* cr, const Rgba& disc) {
 }
 
 void WinMark(cairo_t* cr) {
-  CirclePath(cr, kMarkW / 2.0, kMarkH / 2.0, 24);
-  cairo_set_line_width(cr, 13);
-  SetColor(cr, palette::kInk);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 8);
-  SetColor(cr, palette::kRed);
-  cairo_stroke(cr);
+  Ring(cr, kMarkW / 2.0, kMarkH / 2.0, 24, 8, 13, palette::kRed);
 }
 
 void LoseMark(cairo_t* cr) {

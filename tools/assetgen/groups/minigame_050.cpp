@@ -404,13 +404,7 @@ void ClearProp(cairo_t* cr, int f) {
     cairo_fill(cr);
   }
   if (f == 1 || f == 2) {
-    CirclePath(cr, c, c, 12 + 6 * f);
-    cairo_set_line_width(cr, 7.0 - 2 * f);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 4.5 - 2 * f);
-    SetColor(cr, palette::kYellow);
-    cairo_stroke(cr);
+    Ring(cr, c, c, 12 + 6 * f, 4.5 - 2 * f, 7.0 - 2 * f, palette::kYellow);
   }
   if (f >= 1) {
     const int count = f == 3 ? 6 : 8;

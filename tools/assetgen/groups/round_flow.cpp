@@ -396,24 +396,10 @@ void DrawResult(cairo_t* cr, int w, int h, bool success, int blink) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   if (success) {
     // A big ring: the round is won.
-    CirclePath(cr, cx, cy, 40);
-    cairo_set_line_width(cr, 18);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 13);
-    SetColor(cr, palette::kGreen);
-    cairo_stroke(cr);
+    Ring(cr, cx, cy, 40, 13, 18, palette::kGreen);
   } else {
     // A big cross: the round is lost.
-    for (int pass = 0; pass < 2; ++pass) {
-      cairo_move_to(cr, cx - 36, cy - 36);
-      cairo_line_to(cr, cx + 36, cy + 36);
-      cairo_move_to(cr, cx + 36, cy - 36);
-      cairo_line_to(cr, cx - 36, cy + 36);
-      cairo_set_line_width(cr, pass == 0 ? 20 : 15);
-      SetColor(cr, pass == 0 ? palette::kInk : palette::kRed);
-      cairo_stroke(cr);
-    }
+    Cross(cr, cx, cy, 36, 15, 20, palette::kRed);
   }
   const Rgba banner = success ? palette::kGreen : palette::kRed;
   Panel(cr, kBannerX, kBannerY, kBannerW, kBannerH, blink ? Mix(banner, palette::kWhite, 0.2) : banner,
