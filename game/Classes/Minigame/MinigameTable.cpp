@@ -31,13 +31,21 @@
 // 11: jump rope
 #include "Minigames/Minigame011.h"
 // 12: catch stick
+#include "Minigames/Minigame012.h"
 // 13: big foot
+#include "Minigames/Minigame013.h"
 // 14: coin
+#include "Minigames/Minigame014.h"
 // 15: hamburger
+#include "Minigames/Minigame015.h"
 // 16: daruma
+#include "Minigames/Minigame016.h"
 // 17: dice
+#include "Minigames/Minigame017.h"
 // 18: ufo
+#include "Minigames/Minigame018.h"
 // 19: mole
+#include "Minigames/Minigame019.h"
 // 20: water
 #include "Minigames/Minigame020.h"
 // 21: sniper
@@ -151,21 +159,21 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
     // GAMEID 11: jump rope.
     MINIGAME_ROW(MINIGAME_011),
     // GAMEID 12: catch stick.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_012),
     // GAMEID 13: big foot.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_013),
     // GAMEID 14: coin.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_014),
     // GAMEID 15: hamburger.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_015),
     // GAMEID 16: daruma.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_016),
     // GAMEID 17: dice.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_017),
     // GAMEID 18: ufo.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_018),
     // GAMEID 19: mole.
-    kNotBuilt,
+    MINIGAME_ROW(MINIGAME_019),
     // GAMEID 20: water.
     MINIGAME_ROW(MINIGAME_020),
     // GAMEID 21: sniper.
@@ -240,13 +248,15 @@ const MINIGAME_OPERATIONS minigame_table[kMinigameCount] = {
 
 namespace {
 
-// The minigames that follow a touch beyond its beginning, by GAMEID.
+// The minigames that follow a touch beyond its beginning, by GAMEID. Every one of the 55 acts
+// on a touch that has just begun and on nothing else, so the list holds only its end marker.
 struct TouchRuleRow {
   int gameId;
   MinigameTouchRule rule;
 };
+constexpr int kNoGameId = -1;
 constexpr TouchRuleRow kTouchRules[] = {
-    {-1, MINIGAME_TOUCHES_BEGUN},  // none yet
+    {kNoGameId, MINIGAME_TOUCHES_BEGUN},
 };
 
 }  // namespace

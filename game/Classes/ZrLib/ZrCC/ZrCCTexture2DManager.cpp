@@ -1,5 +1,7 @@
 #include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 
+#include "engine/memory.h"
+
 #include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
 #include "engine/image.h"
@@ -52,7 +54,10 @@ ZrCCTexture2D* ZrCCTexture2DManager::Load(const char* name) {
   return texture;
 }
 
-void ZrCCTexture2DManager::Remove() { textures_->DeleteAllNodes(); }
+void ZrCCTexture2DManager::Remove() {
+  textures_->DeleteAllNodes();
+  engine::ReleaseFreedMemory();  // every picture went at once: give their memory back
+}
 
 void ZrCCTexture2DManager::Remove(const char* name) { textures_->DeleteNode(Find(name)); }
 
