@@ -1,7 +1,6 @@
 // The art toolkit's pieces that pictures and hit tests depend on: frame strips keep each
 // frame inside its own box, the board and answer buttons are the game's, and an album icon
-// comes from the game's registered art, falls back to its sketch, and is a fault without
-// either.
+// comes from the game's registered art and is a fault without it.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -87,9 +86,7 @@ TEST(Board, IsTheGamesBoardAndItsAnswerButtons) {
 // ---- album icons ----
 
 constexpr int kIconPx = 64;
-// This test binary links no group files, so no game registers art unless a test does: GAMEID 12
-// still has its sketch, GAMEID 0 has none.
-constexpr int kSketchedGame = 12;
+// This test binary links no group files, so no game registers art unless a test does.
 constexpr int kRegisteredGame = 13;
 constexpr int kBareGame = 0;
 
@@ -100,7 +97,7 @@ void PaintWhite(cairo_t* cr) {
 
 const assetgen::MinigameArtRegistrar kTestArt(kRegisteredGame, &PaintWhite, nullptr);
 
-TEST(MinigameIcon, DrawsTheGamesOwnArtOverItsSketch) {
+TEST(MinigameIcon, DrawsTheGamesOwnArtOnItsTile) {
   Canvas own(kIconPx, kIconPx);
   assetgen::DrawMinigameIcon(own.cr, kRegisteredGame, 0, 0, kIconPx);
   // The registered drawing fills the tile inside its outline.
@@ -108,20 +105,7 @@ TEST(MinigameIcon, DrawsTheGamesOwnArtOverItsSketch) {
   EXPECT_EQ(own.Argb(12, 50), 0xffffffffu);
 }
 
-TEST(MinigameIcon, FallsBackToTheSketchOfAGameNotBuiltYet) {
-  ASSERT_EQ(assetgen::MinigameArtOf(kSketchedGame), nullptr);
-  Canvas sketch(kIconPx, kIconPx);
-  assetgen::DrawMinigameIcon(sketch.cr, kSketchedGame, 0, 0, kIconPx);
-  // The tile is opaque inside its rounded corners and the sketch is not a blank tile.
-  EXPECT_EQ(sketch.Argb(kIconPx / 2, kIconPx - 4) >> 24, 0xffu);
-  bool varied = false;
-  for (int y = 4; y < kIconPx - 4 && !varied; ++y) {
-    for (int x = 4; x < kIconPx - 4 && !varied; ++x) varied = sketch.Argb(x, y) != sketch.Argb(4, 32);
-  }
-  EXPECT_TRUE(varied);
-}
-
-TEST(MinigameIcon, AGameWithNeitherArtNorSketchIsAFault) {
+TEST(MinigameIcon, AGameWithoutItsOwnArtIsAFault) {
   ASSERT_EQ(assetgen::MinigameArtOf(kBareGame), nullptr);
   Canvas bare(kIconPx, kIconPx);
   EXPECT_THROW(assetgen::DrawMinigameIcon(bare.cr, kBareGame, 0, 0, kIconPx), std::runtime_error);

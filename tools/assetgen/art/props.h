@@ -64,8 +64,6 @@ inline void Mole(cairo_t* cr, double x, double y, double s);
 inline void Bomb(cairo_t* cr, double x, double y, double r);
 inline void Coin(cairo_t* cr, double x, double y, double r, const std::string& label = "");
 inline void Die(cairo_t* cr, double x, double y, double size, int pips);
-// A rock-paper-scissors hand: sign 0 rock, 1 scissors, 2 paper.
-inline void HandSign(cairo_t* cr, double x, double y, double s, int sign);
 
 // ---- definitions -------------------------------------------------------------------
 
@@ -346,47 +344,6 @@ inline void Die(cairo_t* cr, double x, double y, double size, int pips) {
     pip(-o, 0);
     pip(o, 0);
   }
-}
-
-inline void HandSign(cairo_t* cr, double x, double y, double s, int sign) {
-  constexpr int kRock = 0;
-  constexpr int kScissors = 1;
-  Silhouette(
-      cr,
-      [x, y, s, sign](cairo_t* c) {
-        RoundedRectPath(c, x - 10.0 * s, y - 8.0 * s, 20.0 * s, 18.0 * s, 6.0 * s);  // fist
-        EllipsePath(c, x - 11.0 * s, y + 2.0 * s, 4.0 * s, 6.0 * s);                 // thumb
-        if (sign == kRock) {
-          for (int i = 0; i < 4; ++i) CirclePath(c, x - 6.5 * s + i * 4.4 * s, y - 8.0 * s, 2.8 * s);
-        } else if (sign == kScissors) {
-          cairo_save(c);
-          cairo_translate(c, x - 3.0 * s, y - 6.0 * s);
-          cairo_rotate(c, -0.3);
-          cairo_new_sub_path(c);
-          RoundedRectPath(c, -2.5 * s, -17.0 * s, 5.5 * s, 19.0 * s, 2.7 * s);
-          cairo_restore(c);
-          cairo_save(c);
-          cairo_translate(c, x + 3.0 * s, y - 6.0 * s);
-          cairo_rotate(c, 0.3);
-          cairo_new_sub_path(c);
-          RoundedRectPath(c, -3.0 * s, -17.0 * s, 5.5 * s, 19.0 * s, 2.7 * s);
-          cairo_restore(c);
-          CirclePath(c, x + 5.0 * s, y - 8.0 * s, 2.8 * s);
-          CirclePath(c, x + 8.0 * s, y - 7.0 * s, 2.5 * s);
-        } else {
-          for (int i = 0; i < 4; ++i) {
-            cairo_new_sub_path(c);
-            RoundedRectPath(c, x - 9.5 * s + i * 5.0 * s, y - 22.0 * s, 4.6 * s, 18.0 * s, 2.3 * s);
-          }
-          cairo_save(c);
-          cairo_translate(c, x - 10.0 * s, y);
-          cairo_rotate(c, -0.9);
-          cairo_new_sub_path(c);
-          RoundedRectPath(c, -2.5 * s, -14.0 * s, 5.0 * s, 14.0 * s, 2.5 * s);
-          cairo_restore(c);
-        }
-      },
-      kSkin, kOutline);
 }
 
 // A round-headed figure on a rounded body, standing with feet at (cx, feet_y), `h` tall: the

@@ -214,12 +214,6 @@ inline void Stroke(cairo_t* cr, std::initializer_list<Pt> points, double width, 
   cairo_restore(cr);
 }
 
-// A straight stroke `width` wide with an ink edge `edge` wide on each side (sticks, handles).
-inline void EdgedStroke(cairo_t* cr, Pt a, Pt b, double width, const Rgba& colour, double edge) {
-  Stroke(cr, {a, b}, width + 2.0 * edge, palette::kInk);
-  Stroke(cr, {a, b}, width, colour);
-}
-
 // A circle's rim, `ink_width` of ink under `width` of colour: the mark of a right answer,
 // sights, rings of light.
 inline void Ring(cairo_t* cr, double cx, double cy, double r, double width, double ink_width,
@@ -307,13 +301,6 @@ inline void DrawAt(cairo_t* cr, double x, double y, double scale, const PathFn& 
   cairo_scale(cr, scale, scale);
   prop(cr);
   cairo_restore(cr);
-}
-
-// Ground from top_y to the bottom of a w x h picture, its rim outside the picture's sides.
-inline void Ground(cairo_t* cr, double w, double h, double top_y, const Rgba& fill) {
-  cairo_new_path(cr);
-  cairo_rectangle(cr, -kOutline, top_y, w + 2.0 * kOutline, h - top_y + kOutline);
-  FillAndOutline(cr, fill, kOutline);
 }
 
 // Deterministic pseudo-random numbers (stars, reeds, specks): the package comes out the

@@ -6,19 +6,16 @@
 // tower stands on the table at y 173; the cross is 68 x 64 at (86, 122).
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::EllipsePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kBlockW = 40;
 constexpr int kBlockH = 37;
 constexpr int kCrossW = 68;
@@ -105,7 +102,7 @@ void DarumaIcon(cairo_t* cr) {
   for (int i = 0; i < 3; ++i) Block(cr, tower[i], 14, 80 - 37 * i);
   Block(cr, 0, 70, 80);
   cairo_restore(cr);
-  help::MotionArrow(cr, {{34, 38}, {58, 38}}, palette::kInk);
+  MotionArrow(cr, {{34, 38}, {58, 38}}, palette::kInk);
 }
 
 // The lowest block is blue: a tap on the blue button knocks it out of the tower.
@@ -118,12 +115,12 @@ void DarumaHelp(cairo_t* cr) {
   for (int i = 0; i < 3; ++i) Block(cr, tower[i], 40, 104 - 37 * i);
   Block(cr, 2, 96, 104);
   cairo_restore(cr);
-  help::MotionArrow(cr, {{62, 86}, {96, 86}}, palette::kInk);
+  MotionArrow(cr, {{62, 86}, {96, 86}}, palette::kInk);
   for (int i = 0; i < 3; ++i) {
     Button(cr, 110 + 28 * i, 20, 26, 26, "", kColours[i], 10);
   }
-  help::TapRings(cr, 172, 32, 8);
-  help::Pointer(cr, 176, 40, -0.3, 0.6);
+  TapRings(cr, 172, 32, 8);
+  Pointer(cr, 176, 40, -0.3, 0.6);
 }
 
 void AddDaruma(Catalogue& c) {
