@@ -52,7 +52,7 @@ inline void PersonArmsUp(cairo_t* cr, double x, double y, double s, const Rgba& 
 // The same person with only the arm on the picture's right raised (signalling).
 inline void PersonRightArmUp(cairo_t* cr, double x, double y, double s, const Rgba& shirt,
                              const Rgba& hair = palette::kBrown);
-inline void Ufo(cairo_t* cr, double x, double y, double s);
+// Centre (x, y); facing right unless mirrored.
 inline void Sheep(cairo_t* cr, double x, double y, double s);
 inline void Wolf(cairo_t* cr, double x, double y, double s);
 inline void Fish(cairo_t* cr, double x, double y, double s, const Rgba& fill, bool facing_right = true);
@@ -218,12 +218,6 @@ inline void PersonArmsUp(cairo_t* cr, double x, double y, double s, const Rgba& 
 inline void PersonRightArmUp(cairo_t* cr, double x, double y, double s, const Rgba& shirt,
                              const Rgba& hair) {
   person_detail::PersonBody(cr, x, y, s, shirt, hair, {false, true});
-}
-
-inline void Ufo(cairo_t* cr, double x, double y, double s) {
-  Ellipse(cr, x, y - 4.0 * s, 8.0 * s, 7.0 * s, {0.75, 0.95, 0.95, 0.9});
-  Ellipse(cr, x, y + 1.5 * s, 18.0 * s, 5.5 * s, palette::kGrey);
-  for (int i = -1; i <= 1; ++i) Circle(cr, x + i * 9.0 * s, y + 2.0 * s, 1.8 * s, palette::kYellow, kOutlineThin);
 }
 
 inline void Sheep(cairo_t* cr, double x, double y, double s) {

@@ -33,7 +33,6 @@ constexpr double kCrossX = 240.0;
 constexpr double kCrossY = 86.0;
 constexpr double kScopeRadius = 30.0;
 
-const Rgba kSkin{1.0, 0.85, 0.70, 1.0};
 const Rgba kMask{0.16, 0.16, 0.20, 1.0};
 const Rgba kStripes{0.90, 0.90, 0.92, 1.0};
 const Rgba kHostageShirt = palette::kPink;

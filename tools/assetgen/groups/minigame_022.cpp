@@ -28,7 +28,6 @@ constexpr int kBlastH = 56;
 
 const Rgba kGrass{0.40, 0.72, 0.32, 1.0};
 const Rgba kSoil{0.55, 0.38, 0.24, 1.0};
-const Rgba kSkin{1.0, 0.85, 0.70, 1.0};
 const Rgba kIron{0.18, 0.18, 0.24, 1.0};
 
 // ---- Props ----

@@ -28,7 +28,6 @@ constexpr double kDoorX[] = {21.0, 95.0, 169.0};
 const Rgba kStone{0.90, 0.85, 0.74, 1.0};
 const Rgba kWood{0.55, 0.34, 0.20, 1.0};
 const Rgba kInside{0.16, 0.12, 0.14, 1.0};
-const Rgba kSkin{1.0, 0.85, 0.70, 1.0};
 const Rgba kSuit{0.32, 0.50, 0.34, 1.0};
 const Rgba kStripes{0.92, 0.92, 0.94, 1.0};
 const Rgba kMask{0.14, 0.14, 0.18, 1.0};
