@@ -1,8 +1,8 @@
-// The art toolkit's props: the signs (the tapping hand, tap marks, "no" and tick badges,
-// motion arrows), the little people and creatures and the small objects the pictures share,
-// each drawn at a place and a scale in the ink-outline look, from the shapes of
-// art/shapes.h. A minigame's own objects are props of its group file; these are the ones
-// more than one picture draws.
+// The art toolkit's props: the signs every how-to-play picture uses (the tapping hand, tap
+// marks, "no" and tick badges, motion arrows) and the little people and figures several
+// pictures share, each drawn at a place and a scale in the ink-outline look from the shapes
+// of art/shapes.h. A minigame's own objects are props of its group file, drawn once and used
+// by its board pictures, its icon and its how-to-play picture.
 #pragma once
 
 #include <cairo.h>
@@ -10,10 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <string>
 
 #include "art/shapes.h"
-#include "art/text.h"
 #include "style.h"
 
 namespace assetgen {
@@ -42,7 +40,7 @@ inline void Forbid(cairo_t* cr, double x, double y, double r = 7.0);
 // Green tick beside the right thing to do.
 inline void Tick(cairo_t* cr, double x, double y, double r);
 
-// --- people and creatures: (x, y) is the centre of the feet unless said otherwise ---
+// --- people: (x, y) is the centre of the feet ---
 // A chunky little person about 30 * s tall.
 inline void Person(cairo_t* cr, double x, double y, double s, const Rgba& shirt,
             const Rgba& hair = palette::kBrown);
@@ -52,18 +50,6 @@ inline void PersonArmsUp(cairo_t* cr, double x, double y, double s, const Rgba& 
 // The same person with only the arm on the picture's right raised (signalling).
 inline void PersonRightArmUp(cairo_t* cr, double x, double y, double s, const Rgba& shirt,
                              const Rgba& hair = palette::kBrown);
-// Centre (x, y); facing right unless mirrored.
-inline void Sheep(cairo_t* cr, double x, double y, double s);
-inline void Wolf(cairo_t* cr, double x, double y, double s);
-inline void Fish(cairo_t* cr, double x, double y, double s, const Rgba& fill, bool facing_right = true);
-inline void Ghost(cairo_t* cr, double x, double y, double s);
-// A mole's head and shoulders rising from a hole centred at (x, y).
-inline void Mole(cairo_t* cr, double x, double y, double s);
-
-// --- props: centre (x, y) unless said otherwise ---
-inline void Bomb(cairo_t* cr, double x, double y, double r);
-inline void Coin(cairo_t* cr, double x, double y, double r, const std::string& label = "");
-inline void Die(cairo_t* cr, double x, double y, double size, int pips);
 
 // ---- definitions -------------------------------------------------------------------
 
@@ -218,126 +204,6 @@ inline void PersonArmsUp(cairo_t* cr, double x, double y, double s, const Rgba& 
 inline void PersonRightArmUp(cairo_t* cr, double x, double y, double s, const Rgba& shirt,
                              const Rgba& hair) {
   person_detail::PersonBody(cr, x, y, s, shirt, hair, {false, true});
-}
-
-inline void Sheep(cairo_t* cr, double x, double y, double s) {
-  Silhouette(
-      cr,
-      [x, y, s](cairo_t* c) {
-        for (int i = 0; i < 8; ++i) {
-          const double a = i * kPi / 4.0;
-          CirclePath(c, x + 9.0 * s * std::cos(a), y + 7.5 * s * std::sin(a), 6.0 * s);
-        }
-        CirclePath(c, x, y, 9.0 * s);
-      },
-      palette::kWhite, kOutline);
-  Ellipse(cr, x, y + 1.5 * s, 5.5 * s, 7.0 * s, palette::kDarkGrey);
-  Eye(cr, x - 2.2 * s, y, 1.2 * s);
-  Eye(cr, x + 2.2 * s, y, 1.2 * s);
-  Ellipse(cr, x, y + 4.5 * s, 2.0 * s, 1.2 * s, palette::kPink, 0.0);
-}
-
-inline void Wolf(cairo_t* cr, double x, double y, double s) {
-  const Rgba fur = palette::kDarkGrey;
-  Polygon(cr, {{x - 11.0 * s, y - 4.0 * s}, {x - 9.0 * s, y - 17.0 * s}, {x - 2.0 * s, y - 8.0 * s}}, fur);
-  Polygon(cr, {{x + 11.0 * s, y - 4.0 * s}, {x + 9.0 * s, y - 17.0 * s}, {x + 2.0 * s, y - 8.0 * s}}, fur);
-  Circle(cr, x, y, 11.0 * s, fur);
-  Ellipse(cr, x, y + 5.0 * s, 6.0 * s, 5.0 * s, palette::kWhite);
-  Circle(cr, x, y + 3.0 * s, 1.8 * s, palette::kInk, 0.0);
-  // Narrow, slanting eyes: the wolf looks mean next to the round-eyed sheep.
-  Polygon(cr, {{x - 8.0 * s, y - 5.0 * s}, {x - 2.5 * s, y - 2.5 * s}, {x - 7.0 * s, y - 1.5 * s}}, palette::kYellow, kOutlineThin);
-  Polygon(cr, {{x + 8.0 * s, y - 5.0 * s}, {x + 2.5 * s, y - 2.5 * s}, {x + 7.0 * s, y - 1.5 * s}}, palette::kYellow, kOutlineThin);
-  Polygon(cr, {{x - 3.0 * s, y + 7.5 * s}, {x - 1.5 * s, y + 10.0 * s}, {x, y + 7.5 * s}}, palette::kWhite, kOutlineThin);
-  Polygon(cr, {{x + 3.0 * s, y + 7.5 * s}, {x + 1.5 * s, y + 10.0 * s}, {x, y + 7.5 * s}}, palette::kWhite, kOutlineThin);
-}
-
-inline void Fish(cairo_t* cr, double x, double y, double s, const Rgba& fill, bool facing_right) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  if (!facing_right) cairo_scale(cr, -1.0, 1.0);
-  Polygon(cr, {{-8.0 * s, 0.0}, {-16.0 * s, -7.0 * s}, {-16.0 * s, 7.0 * s}}, fill);
-  Ellipse(cr, 0.0, 0.0, 11.0 * s, 6.5 * s, fill);
-  Eye(cr, 5.5 * s, -1.5 * s, 1.4 * s);
-  Stroke(cr, {{-1.0 * s, -4.0 * s}, {1.0 * s, 0.0}, {-1.0 * s, 4.0 * s}}, kOutlineThin, palette::kInk);
-  cairo_restore(cr);
-}
-
-inline void Ghost(cairo_t* cr, double x, double y, double s) {
-  cairo_new_path(cr);
-  cairo_arc(cr, x, y - 4.0 * s, 10.0 * s, kPi, 2.0 * kPi);
-  cairo_line_to(cr, x + 10.0 * s, y + 10.0 * s);
-  for (int i = 0; i < 4; ++i) {
-    const double x0 = x + 10.0 * s - i * 5.0 * s;
-    cairo_line_to(cr, x0 - 2.5 * s, y + 6.0 * s);
-    cairo_line_to(cr, x0 - 5.0 * s, y + 10.0 * s);
-  }
-  cairo_close_path(cr);
-  FillAndOutline(cr, {0.95, 0.95, 1.0, 1.0}, kOutline);
-  Ellipse(cr, x - 3.5 * s, y - 4.0 * s, 1.8 * s, 2.6 * s, palette::kInk, 0.0);
-  Ellipse(cr, x + 3.5 * s, y - 4.0 * s, 1.8 * s, 2.6 * s, palette::kInk, 0.0);
-  Ellipse(cr, x, y + 2.5 * s, 2.0 * s, 1.6 * s, palette::kInk, 0.0);
-}
-
-inline void Mole(cairo_t* cr, double x, double y, double s) {
-  constexpr Rgba kFur{0.45, 0.30, 0.22, 1.0};
-  Ellipse(cr, x, y, 14.0 * s, 5.0 * s, palette::kInk, 0.0);
-  cairo_new_path(cr);
-  cairo_move_to(cr, x - 9.0 * s, y + 1.0 * s);
-  cairo_line_to(cr, x - 9.0 * s, y - 10.0 * s);
-  cairo_arc(cr, x, y - 10.0 * s, 9.0 * s, kPi, 2.0 * kPi);
-  cairo_line_to(cr, x + 9.0 * s, y + 1.0 * s);
-  cairo_close_path(cr);
-  FillAndOutline(cr, kFur, kOutline);
-  Ellipse(cr, x, y - 7.0 * s, 4.5 * s, 3.5 * s, {0.85, 0.70, 0.55, 1.0}, 0.0);
-  Circle(cr, x, y - 8.5 * s, 2.0 * s, palette::kPink, kOutlineThin);
-  Eye(cr, x - 3.5 * s, y - 12.5 * s, 1.3 * s);
-  Eye(cr, x + 3.5 * s, y - 12.5 * s, 1.3 * s);
-  // Front rim of the hole hides the mole's lower edge.
-  cairo_new_path(cr);
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, 14.0 * s, 5.0 * s);
-  cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, kPi);
-  cairo_restore(cr);
-  cairo_close_path(cr);
-  FillAndOutline(cr, palette::kBrown, kOutlineThin);
-}
-
-inline void Bomb(cairo_t* cr, double x, double y, double r) {
-  Stroke(cr, {{x + r * 0.5, y - r * 0.8}, {x + r * 0.8, y - r * 1.3}, {x + r * 1.2, y - r * 1.4}},
-         kOutline, palette::kBrown);
-  Box(cr, x + r * 0.2, y - r * 1.0, r * 0.6, r * 0.45, palette::kDarkGrey, 0.0, kOutlineThin);
-  Circle(cr, x, y, r, {0.2, 0.2, 0.25, 1.0});
-  Circle(cr, x - r * 0.35, y - r * 0.35, r * 0.22, {1.0, 1.0, 1.0, 0.6}, 0.0);
-  Burst(cr, x + r * 1.25, y - r * 1.45, r * 0.45, palette::kYellow);
-}
-
-inline void Coin(cairo_t* cr, double x, double y, double r, const std::string& label) {
-  Circle(cr, x, y, r, {0.98, 0.78, 0.18, 1.0});
-  Circle(cr, x, y, r * 0.75, {1.0, 0.86, 0.35, 1.0}, kOutlineThin);
-  if (!label.empty()) Label(cr, label, x - r, y - r, r * 2.0, r * 2.0, r * 0.75);
-}
-
-inline void Die(cairo_t* cr, double x, double y, double size, int pips) {
-  Box(cr, x - size / 2.0, y - size / 2.0, size, size, palette::kWhite, size * 0.18);
-  const double o = size * 0.26;
-  const double r = size * 0.09;
-  auto pip = [&](double dx, double dy) {
-    Circle(cr, x + dx, y + dy, r, pips == 1 ? palette::kRed : palette::kInk, 0.0);
-  };
-  if (pips % 2 == 1) pip(0, 0);
-  if (pips >= 2) {
-    pip(-o, -o);
-    pip(o, o);
-  }
-  if (pips >= 4) {
-    pip(o, -o);
-    pip(-o, o);
-  }
-  if (pips == 6) {
-    pip(-o, 0);
-    pip(o, 0);
-  }
 }
 
 // A round-headed figure on a rounded body, standing with feet at (cx, feet_y), `h` tall: the

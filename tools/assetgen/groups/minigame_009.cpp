@@ -64,7 +64,7 @@ void Guard(cairo_t* cr, double x, double y, double s, double angle, bool down) {
 
 // An arrow centred on (x, y), about 26 * s long, flying towards `angle`; a blocked one snapped
 // with a spark.
-void Arrow(cairo_t* cr, double x, double y, double s, double angle, bool blocked) {
+void FlyingArrow(cairo_t* cr, double x, double y, double s, double angle, bool blocked) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, s, s);
@@ -185,7 +185,7 @@ void DrawArrowSheet(cairo_t* cr, int, int) {
     const int from = (column + 1) % 4;
     const double towards = EdgeAngle(from) + M_PI;
     for (int row = 0; row < 2; ++row) {
-      Arrow(cr, column * kArrowCell + kArrowCell / 2.0, row * kArrowCell + kArrowCell / 2.0, 1.0, towards, row == 1);
+      FlyingArrow(cr, column * kArrowCell + kArrowCell / 2.0, row * kArrowCell + kArrowCell / 2.0, 1.0, towards, row == 1);
     }
   }
 }
@@ -204,7 +204,7 @@ void DrawFail(cairo_t* cr, int w, int h) {
 void GuardIcon(cairo_t* cr) {
   Courtyard(cr, 64, 64);
   Guard(cr, 22, 32, 0.8, 0.0, false);
-  Arrow(cr, 40, 32, 0.7, M_PI, true);
+  FlyingArrow(cr, 40, 32, 0.7, M_PI, true);
   Archer(cr, 54, 32, 0.6, M_PI);
 }
 
@@ -213,7 +213,7 @@ void GuardHelp(cairo_t* cr) {
   const double h = help::kArtHeight;
   Courtyard(cr, w, h);
   Archer(cr, w - 20, 40, 0.8, M_PI);
-  Arrow(cr, 138, 40, 0.9, M_PI, false);
+  FlyingArrow(cr, 138, 40, 0.9, M_PI, false);
   MotionArrow(cr, {{126.0, 52.0}, {108.0, 52.0}}, palette::kRed);
   Guard(cr, 90, 40, 0.9, 0.0, false);
   TurnButton(cr, 14, 66, 36, -1);

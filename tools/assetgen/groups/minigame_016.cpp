@@ -45,7 +45,7 @@ void Block(cairo_t* cr, int colour, double x, double y) {
   cairo_fill(cr);
 }
 
-void Cross(cairo_t* cr, double x, double y) {
+void FailCross(cairo_t* cr, double x, double y) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -125,7 +125,7 @@ void DarumaHelp(cairo_t* cr) {
 
 void AddDaruma(Catalogue& c) {
   c.Picture("mg_017_daruma_bg.png", kBoardW, kBoardH, DrawBackground);
-  c.Picture("mg_017_daruma_fail.png", kCrossW, kCrossH, [](cairo_t* cr, int, int) { Cross(cr, 0, 0); });
+  c.Picture("mg_017_daruma_fail.png", kCrossW, kCrossH, [](cairo_t* cr, int, int) { FailCross(cr, 0, 0); });
   c.Picture("mg_017_daruma_red.png", kBlockW, kBlockH, [](cairo_t* cr, int, int) { Block(cr, 0, 0, 0); });
   c.Picture("mg_017_daruma_yellow.png", kBlockW, kBlockH, [](cairo_t* cr, int, int) { Block(cr, 1, 0, 0); });
   c.Picture("mg_017_daruma_blue.png", kBlockW, kBlockH, [](cairo_t* cr, int, int) { Block(cr, 2, 0, 0); });

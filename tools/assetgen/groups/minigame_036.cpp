@@ -66,7 +66,7 @@ void Balloon(cairo_t* cr, double cx, double bottom, double side) {
   FillAndOutline(cr, Mix(kRubber, palette::kInk, 0.2), 1.5);
 }
 
-void Burst(cairo_t* cr, double x, double y, double side) {
+void PopBurst(cairo_t* cr, double x, double y, double side) {
   const double c = side / 2;
   StarPath(cr, x + c, y + c, side * 0.46, side * 0.28, 12);
   FillAndOutline(cr, palette::kYellow, kOutlineThick);
@@ -257,7 +257,7 @@ void AddBalloon(Catalogue& c) {
             [](cairo_t* cr, int w, int h) { Balloon(cr, w / 2.0, h, w); });
   c.Picture("mg_037_balloon_bg.png", kBoardW, kBoardH, DrawBackground);
   c.Picture("mg_037_balloon_burst.png", kBalloonSide, kBalloonSide,
-            [](cairo_t* cr, int w, int) { Burst(cr, 0, 0, w); });
+            [](cairo_t* cr, int w, int) { PopBurst(cr, 0, 0, w); });
   c.Picture("mg_037_balloon_fly.png", kWhooshW, kWhooshH, [](cairo_t* cr, int, int) { Whoosh(cr, 25, 2); });
   c.Picture("mg_037_balloon_pump.png", kPatchW, kPatchH, DrawPressedPatch);
   const struct {

@@ -128,7 +128,7 @@ void PunchingArm(cairo_t* cr, double x, double y, double w, double bottom) {
   Glove(cr, x + 2, y + 2, w - 6, 62, kOurGlove);
 }
 
-void Ring(cairo_t* cr, double w, double h) {
+void BoxingRing(cairo_t* cr, double w, double h) {
   Gradient(cr, 0, 0, w, h * 0.7, Mix(palette::kDarkGrey, palette::kInk, 0.5), palette::kDarkGrey);
   Speckle speckle{38u};
   for (int i = 0; i < 40; ++i) {  // the crowd's camera flashes
@@ -147,7 +147,7 @@ void Ring(cairo_t* cr, double w, double h) {
 // ---- Board pictures ------------------------------------------------------------------------
 
 void DrawBackground(cairo_t* cr, int w, int h) {
-  Ring(cr, w, h);
+  BoxingRing(cr, w, h);
   // Right of the round's bomb timer, which sits over the bottom left corner.
   OutlinedText(cr, "PUNCH WHEN HIS GUARD DROPS!", 66, 248, w - 72, 24, 12, palette::kYellow, 1.5);
 }
@@ -157,7 +157,7 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 void BoxingIcon(cairo_t* cr) {
   cairo_save(cr);
   cairo_scale(cr, 64.0 / kBoardW, 64.0 / kBoardW);
-  Ring(cr, kBoardW, kBoardW);
+  BoxingRing(cr, kBoardW, kBoardW);
   Opponent(cr, 120, 80, false);
   Guard(cr, 39, 110, kGuardW, kGuardH);
   PunchingArm(cr, 92, 140, kGloveW, 220);
@@ -172,7 +172,7 @@ void BoxingHelp(cairo_t* cr) {
   constexpr double kScale = 0.45;
   cairo_translate(cr, 44, -8);
   cairo_scale(cr, kScale, kScale);
-  Ring(cr, kBoardW, kBoardH);
+  BoxingRing(cr, kBoardW, kBoardH);
   Opponent(cr, 120, 67, false);
   Guard(cr, 39, 100, kGuardW, kGuardH);
   PunchingArm(cr, 92, 150, kGloveW, 230);  // on its way up to the face

@@ -219,7 +219,7 @@ void Castle(cairo_t* cr, double x, double base, double s) {
   FillAndOutline(cr, palette::kBrown, 1.2);
 }
 
-void Arrow(cairo_t* cr, double cx, double cy, bool left) {
+void ButtonArrow(cairo_t* cr, double cx, double cy, bool left) {
   const double d = left ? -1.0 : 1.0;
   cairo_move_to(cr, cx + d * 14, cy);
   cairo_line_to(cr, cx, cy - 11);
@@ -248,8 +248,8 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   Button(cr, kLeftButtonX, kButtonY, kButtonW, kButtonH, "", palette::kOrange, 16);
   Button(cr, kRightButtonX, kButtonY, kButtonW, kButtonH, "", palette::kOrange, 16);
   const double arrow_y = kButtonY + (kButtonH - 6.0) / 2.0;
-  Arrow(cr, kLeftButtonX + kButtonW / 2.0 - 2.0, arrow_y, true);
-  Arrow(cr, kRightButtonX + kButtonW / 2.0 - 2.0, arrow_y, false);
+  ButtonArrow(cr, kLeftButtonX + kButtonW / 2.0 - 2.0, arrow_y, true);
+  ButtonArrow(cr, kRightButtonX + kButtonW / 2.0 - 2.0, arrow_y, false);
 }
 
 void AddSwordman(Catalogue& c) {
@@ -301,8 +301,8 @@ void SwordmanHelp(cairo_t* cr) {
   Button(cr, 110, 72, 70, 30, "", palette::kOrange, 14.0);
   cairo_save(cr);
   cairo_translate(cr, 0, 0);
-  Arrow(cr, 53, 86, true);
-  Arrow(cr, 145, 86, false);
+  ButtonArrow(cr, 53, 86, true);
+  ButtonArrow(cr, 145, 86, false);
   cairo_restore(cr);
   TapRings(cr, 30, 88, 8);
   Pointer(cr, 30, 90, -0.35, 0.55);

@@ -156,7 +156,7 @@ void CarProp(cairo_t* cr, int lane) {
   cairo_restore(cr);
 }
 
-void Arrow(cairo_t* cr, double cx, double cy, double angle) {
+void ButtonArrow(cairo_t* cr, double cx, double cy, double angle) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angle);
@@ -201,7 +201,7 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   const double angles[3] = {-M_PI / 2, 0.0, M_PI / 2};
   for (int b = 0; b < 3; ++b) {
     Button(cr, kButtonX[b], kButtonY, kButtonW, kButtonH, "", b == 1 ? palette::kGreen : palette::kBlue, 12);
-    Arrow(cr, kButtonX[b] + (kButtonW - 3) / 2.0, kButtonY + (kButtonH - 6) / 2.0, angles[b]);
+    ButtonArrow(cr, kButtonX[b] + (kButtonW - 3) / 2.0, kButtonY + (kButtonH - 6) / 2.0, angles[b]);
   }
 }
 
@@ -258,7 +258,7 @@ void RabbitHelp(cairo_t* cr) {
   cairo_restore(cr);
   MotionArrow(cr, {{81, 74}, {81, 12}}, palette::kYellow);
   Button(cr, 132, 80, 40, 26, "", palette::kGreen, 14.0);
-  Arrow(cr, 150, 90, 0.0);
+  ButtonArrow(cr, 150, 90, 0.0);
   TapRings(cr, 160, 96);
   Pointer(cr, 160, 96);
 }

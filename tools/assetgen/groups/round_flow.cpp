@@ -9,6 +9,7 @@
 #include <string>
 
 #include "art/board.h"
+#include "art/screen.h"
 #include "art/shapes.h"
 #include "art/text.h"
 #include "assetgen.h"
@@ -19,8 +20,6 @@ namespace {
 
 // ---- Screen layout ---------------------------------------------------------------------
 
-constexpr int kScreenW = 480;
-constexpr int kScreenH = 320;
 constexpr int kTopBarH = 23;  // the strip above the boards, kept during play
 
 // Top bar: the score field ends at label x + 73 + 7 digits of 12, the round counter starts
