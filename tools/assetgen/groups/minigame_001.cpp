@@ -7,19 +7,16 @@
 // from 5 to 30 points below the picture's top.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kNailW = 57;
 constexpr int kNailH = 15;
 constexpr int kHammerW = 110;
@@ -71,14 +68,6 @@ void HammerProp(cairo_t* cr) {
   SetColor(cr, Rgba{1.0, 1.0, 1.0, 0.35});
   cairo_rectangle(cr, 11.0, 5.0, 16.0, 3.0);
   cairo_fill(cr);
-}
-
-void DrawAt(cairo_t* cr, double x, double y, double scale, void (*prop)(cairo_t*)) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, scale, scale);
-  prop(cr);
-  cairo_restore(cr);
 }
 
 // The post the nail goes into, from the left edge to x `right`, over `h`.
@@ -134,7 +123,7 @@ void DriveNailIcon(cairo_t* cr) {
   cairo_scale(cr, 0.55, 0.55);
   HammerProp(cr);
   cairo_restore(cr);
-  help::Burst(cr, 38.0, 31.0, 5.0, palette::kYellow);
+  Burst(cr, 38.0, 31.0, 5.0, palette::kYellow);
 }
 
 // The how-to-play picture: the hammer rides up and down beside the nail; a tap sends it left.
@@ -145,11 +134,11 @@ void DriveNailHelp(cairo_t* cr) {
   Post(cr, 22.0, h);
   DrawAt(cr, 22.0, 47.0, 0.8, NailProp);
   DrawAt(cr, 92.0, 38.0, 0.8, HammerProp);
-  help::MotionArrow(cr, {{88.0, 30.0}, {66.0, 30.0}}, palette::kRed);
-  help::MotionArrow(cr, {{186.0, 34.0}, {186.0, 8.0}}, palette::kBlue);
-  help::MotionArrow(cr, {{186.0, 72.0}, {186.0, 98.0}}, palette::kBlue);
-  help::TapRings(cr, 140.0, 86.0);
-  help::Pointer(cr, 140.0, 86.0);
+  MotionArrow(cr, {{88.0, 30.0}, {66.0, 30.0}}, palette::kRed);
+  MotionArrow(cr, {{186.0, 34.0}, {186.0, 8.0}}, palette::kBlue);
+  MotionArrow(cr, {{186.0, 72.0}, {186.0, 98.0}}, palette::kBlue);
+  TapRings(cr, 140.0, 86.0);
+  Pointer(cr, 140.0, 86.0);
 }
 
 const MinigameArtRegistrar kArt(1, &DriveNailIcon, &DriveNailHelp);

@@ -6,22 +6,16 @@
 // the hit effects are drawn at (61, 134), so a 48 x 48 picture sits over the bat's box.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kPitch = 17;
 constexpr int kEffect = 48;
 constexpr int kBatterW = 110;
@@ -66,12 +60,12 @@ void BatterProp(cairo_t* cr, Pose pose, int frame, bool egged) {
   const double bob = frame == 1 ? 2.0 : 0.0;
   const double hx = 40.0, hy = 30.0 + bob;  // head centre
   // Legs.
-  help::Stroke(cr, {{36.0, 78.0 + bob}, {28.0, 96.0}, {26.0, 113.0}}, 6.0, palette::kInk);
-  help::Stroke(cr, {{36.0, 78.0 + bob}, {28.0, 96.0}, {26.0, 113.0}}, 3.5, kUniform);
-  help::Stroke(cr, {{46.0, 78.0 + bob}, {54.0, 96.0}, {58.0, 113.0}}, 6.0, palette::kInk);
-  help::Stroke(cr, {{46.0, 78.0 + bob}, {54.0, 96.0}, {58.0, 113.0}}, 3.5, kUniform);
-  help::Box(cr, 20.0, 110.0, 12.0, 6.0, palette::kInk, 2.0, 0.0);
-  help::Box(cr, 54.0, 110.0, 12.0, 6.0, palette::kInk, 2.0, 0.0);
+  Stroke(cr, {{36.0, 78.0 + bob}, {28.0, 96.0}, {26.0, 113.0}}, 6.0, palette::kInk);
+  Stroke(cr, {{36.0, 78.0 + bob}, {28.0, 96.0}, {26.0, 113.0}}, 3.5, kUniform);
+  Stroke(cr, {{46.0, 78.0 + bob}, {54.0, 96.0}, {58.0, 113.0}}, 6.0, palette::kInk);
+  Stroke(cr, {{46.0, 78.0 + bob}, {54.0, 96.0}, {58.0, 113.0}}, 3.5, kUniform);
+  Box(cr, 20.0, 110.0, 12.0, 6.0, palette::kInk, 2.0, 0.0);
+  Box(cr, 54.0, 110.0, 12.0, 6.0, palette::kInk, 2.0, 0.0);
   // Body.
   RoundedRectPath(cr, 30.0, 42.0 + bob, 22.0, 40.0, 7.0);
   FillWithShadow(cr, kUniform, 2.0, 1.5);
@@ -80,24 +74,24 @@ void BatterProp(cairo_t* cr, Pose pose, int frame, bool egged) {
   cairo_fill(cr);
   // Arms and bat.
   if (pose == Pose::kSwing) {
-    help::Stroke(cr, {{41.0, 50.0}, {56.0, 37.0}}, 5.0, help::kSkin);
+    Stroke(cr, {{41.0, 50.0}, {56.0, 37.0}}, 5.0, kSkin);
     Bat(cr, 52.0, 37.0, 104.0, 36.0);
-    help::Circle(cr, 55.0, 37.0, 4.0, help::kSkin, 1.2);
+    Circle(cr, 55.0, 37.0, 4.0, kSkin, 1.2);
   } else {
-    help::Stroke(cr, {{41.0, 50.0 + bob}, {54.0, 56.0 + bob}}, 5.0, help::kSkin);
+    Stroke(cr, {{41.0, 50.0 + bob}, {54.0, 56.0 + bob}}, 5.0, kSkin);
     Bat(cr, 54.0, 58.0 + bob, 24.0 - bob, 10.0);
-    help::Circle(cr, 54.0, 57.0 + bob, 4.0, help::kSkin, 1.2);
+    Circle(cr, 54.0, 57.0 + bob, 4.0, kSkin, 1.2);
   }
   // Head with a helmet and its peak to the front.
-  help::Circle(cr, hx, hy, 11.0, help::kSkin);
+  Circle(cr, hx, hy, 11.0, kSkin);
   cairo_new_path(cr);
   cairo_arc(cr, hx, hy - 1.0, 11.5, M_PI * 1.0, M_PI * 2.0);
   cairo_close_path(cr);
   FillAndOutline(cr, kCap, 1.5);
-  help::Box(cr, hx + 6.0, hy - 3.0, 10.0, 3.5, kCap, 1.5, 1.2);
+  Box(cr, hx + 6.0, hy - 3.0, 10.0, 3.5, kCap, 1.5, 1.2);
   if (egged) {
     // Eyes shut tight, egg over the helmet and dripping down the face.
-    help::Stroke(cr, {{hx + 2.0, hy + 3.0}, {hx + 6.0, hy + 4.0}}, 1.5, palette::kInk);
+    Stroke(cr, {{hx + 2.0, hy + 3.0}, {hx + 6.0, hy + 4.0}}, 1.5, palette::kInk);
     cairo_new_path(cr);
     cairo_move_to(cr, hx - 13.0, hy - 4.0);
     cairo_curve_to(cr, hx - 10.0, hy - 16.0, hx + 10.0, hy - 18.0, hx + 14.0, hy - 4.0);
@@ -107,10 +101,10 @@ void BatterProp(cairo_t* cr, Pose pose, int frame, bool egged) {
     cairo_curve_to(cr, hx - 9.0, hy + 9.0 + 3.0 * frame, hx - 11.0, hy, hx - 13.0, hy - 4.0);
     cairo_close_path(cr);
     FillAndOutline(cr, kEggWhite, 1.2);
-    help::Circle(cr, hx + 1.0, hy - 8.0, 4.5, kYolk, 1.2);
-    help::Ellipse(cr, hx + 12.0, hy + 10.0 + 6.0 * frame, 1.8, 2.6, kEggWhite, 1.0);
+    Circle(cr, hx + 1.0, hy - 8.0, 4.5, kYolk, 1.2);
+    Ellipse(cr, hx + 12.0, hy + 10.0 + 6.0 * frame, 1.8, 2.6, kEggWhite, 1.0);
   } else {
-    help::Eye(cr, hx + 5.0, hy + 2.0, 1.6);
+    Eye(cr, hx + 5.0, hy + 2.0, 1.6);
   }
 }
 
@@ -160,17 +154,9 @@ void EggHitProp(cairo_t* cr) {
   }
   cairo_close_path(cr);
   FillAndOutline(cr, kEggWhite, 2.0);
-  help::Circle(cr, c + 1.0, c + 1.0, 7.0, kYolk, 1.5);
-  help::Polygon(cr, {{4.0, 6.0}, {11.0, 4.0}, {9.0, 11.0}}, kShell, 1.2);
-  help::Polygon(cr, {{40.0, 38.0}, {45.0, 43.0}, {37.0, 44.0}}, kShell, 1.2);
-}
-
-void DrawAt(cairo_t* cr, double x, double y, double scale, const std::function<void(cairo_t*)>& prop) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, scale, scale);
-  prop(cr);
-  cairo_restore(cr);
+  Circle(cr, c + 1.0, c + 1.0, 7.0, kYolk, 1.5);
+  Polygon(cr, {{4.0, 6.0}, {11.0, 4.0}, {9.0, 11.0}}, kShell, 1.2);
+  Polygon(cr, {{40.0, 38.0}, {45.0, 43.0}, {37.0, 44.0}}, kShell, 1.2);
 }
 
 // The park: sky, the outfield fence with the crowd, grass, and the dirt round home plate.
@@ -178,10 +164,10 @@ void Park(cairo_t* cr, double w, double h, double fenceY, double groundY) {
   Gradient(cr, 0, 0, w, fenceY, Mix(palette::kSky, palette::kBlue, 0.2), Mix(palette::kSky, palette::kWhite, 0.5));
   cairo_rectangle(cr, -2.0, fenceY - 26.0, w + 4.0, 26.0);
   FillAndOutline(cr, Mix(palette::kGrey, palette::kBlue, 0.2));
-  cartoon::Speckle rnd{202u};
+  Speckle rnd{202u};
   const Rgba crowd[] = {palette::kRed, palette::kYellow, palette::kWhite, palette::kOrange, palette::kPink};
   for (double x = 4.0; x < w; x += 9.0) {
-    help::Circle(cr, x + rnd.Next() * 3.0, fenceY - 18.0 + rnd.Next() * 6.0, 3.0,
+    Circle(cr, x + rnd.Next() * 3.0, fenceY - 18.0 + rnd.Next() * 6.0, 3.0,
                  crowd[static_cast<int>(rnd.Next() * 5.0)], 1.0);
   }
   cairo_rectangle(cr, -2.0, fenceY, w + 4.0, 12.0);
@@ -196,7 +182,7 @@ void Park(cairo_t* cr, double w, double h, double fenceY, double groundY) {
   cairo_fill(cr);
   EllipsePath(cr, 40.0, groundY + 6.0, 110.0, 28.0);
   FillAndOutline(cr, kDirt);
-  help::Polygon(cr, {{70.0, groundY - 2.0}, {90.0, groundY - 2.0}, {92.0, groundY + 3.0}, {80.0, groundY + 8.0},
+  Polygon(cr, {{70.0, groundY - 2.0}, {90.0, groundY - 2.0}, {92.0, groundY + 3.0}, {80.0, groundY + 8.0},
                      {68.0, groundY + 3.0}},
                 palette::kWhite, 1.5);
 }
@@ -241,12 +227,12 @@ void HomerunHelp(cairo_t* cr) {
   Park(cr, w, h, 30.0, 96.0);
   DrawAt(cr, 0.0, 8.0, 0.75, [](cairo_t* c) { BatterProp(c, Pose::kWaiting, 0, false); });
   DrawAt(cr, 92.0, 34.0, 1.1, [](cairo_t* c) { BallProp(c); });
-  help::MotionArrow(cr, {{134.0, 43.0}, {116.0, 43.0}}, palette::kRed);
-  help::Tick(cr, 100.0, 24.0, 6.0);
+  MotionArrow(cr, {{134.0, 43.0}, {116.0, 43.0}}, palette::kRed);
+  Tick(cr, 100.0, 24.0, 6.0);
   DrawAt(cr, 150.0, 34.0, 1.1, [](cairo_t* c) { EggProp(c); });
-  help::Forbid(cr, 178.0, 30.0, 7.0);
-  help::TapRings(cr, 132.0, 78.0);
-  help::Pointer(cr, 132.0, 78.0);
+  Forbid(cr, 178.0, 30.0, 7.0);
+  TapRings(cr, 132.0, 78.0);
+  Pointer(cr, 132.0, 78.0);
 }
 
 const MinigameArtRegistrar kArt(2, &HomerunIcon, &HomerunHelp);

@@ -8,19 +8,17 @@
 // samurai of the background, the miss at (14, 125) and both cut pictures over the whole board.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kGaugeW = 210;
 constexpr int kGaugeH = 26;
 constexpr double kGaugeX = 16.0;
@@ -62,8 +60,8 @@ void Sword(cairo_t* cr, double x0, double y0, double x1, double y1) {
   cairo_save(cr);
   cairo_translate(cr, x0, y0);
   cairo_rotate(cr, std::atan2(dy, dx));
-  help::Box(cr, -14.0, -2.5, 15.0, 5.0, palette::kInk, 1.5, 0.0);        // grip
-  help::Ellipse(cr, 2.0, 0.0, 2.0, 6.0, palette::kYellow, 1.2);           // guard
+  Box(cr, -14.0, -2.5, 15.0, 5.0, palette::kInk, 1.5, 0.0);        // grip
+  Ellipse(cr, 2.0, 0.0, 2.0, 6.0, palette::kYellow, 1.2);           // guard
   cairo_new_path(cr);
   cairo_move_to(cr, 4.0, -2.0);
   cairo_line_to(cr, len - 6.0, -2.5);
@@ -78,24 +76,24 @@ void Sword(cairo_t* cr, double x0, double y0, double x1, double y1) {
 void SamuraiProp(cairo_t* cr) {
   const double x = kSamuraiX, y = kFloorY + 30.0;
   // Hakama: wide trousers down to the floor.
-  help::Polygon(cr, {{x - 22.0, y}, {x - 12.0, y - 52.0}, {x + 14.0, y - 52.0}, {x + 26.0, y}}, kHakama);
+  Polygon(cr, {{x - 22.0, y}, {x - 12.0, y - 52.0}, {x + 14.0, y - 52.0}, {x + 26.0, y}}, kHakama);
   // Gi and the arms reaching forward to the grip.
   RoundedRectPath(cr, x - 16.0, y - 92.0, 32.0, 44.0, 8.0);
   FillWithShadow(cr, kGi, 2.0, 1.5);
-  help::Stroke(cr, {{x + 6.0, y - 82.0}, {kHandsX - 4.0, kHandsY + 2.0}}, 8.0, palette::kInk);
-  help::Stroke(cr, {{x + 6.0, y - 82.0}, {kHandsX - 4.0, kHandsY + 2.0}}, 5.0, kGi);
+  Stroke(cr, {{x + 6.0, y - 82.0}, {kHandsX - 4.0, kHandsY + 2.0}}, 8.0, palette::kInk);
+  Stroke(cr, {{x + 6.0, y - 82.0}, {kHandsX - 4.0, kHandsY + 2.0}}, 5.0, kGi);
   Sword(cr, kHandsX, kHandsY, kTipX, kTipY);
-  help::Circle(cr, kHandsX, kHandsY, 4.5, help::kSkin, 1.2);
+  Circle(cr, kHandsX, kHandsY, 4.5, kSkin, 1.2);
   // Head with the top-knot, a headband and a stern look.
-  help::Circle(cr, x + 2.0, y - 104.0, 12.0, help::kSkin);
+  Circle(cr, x + 2.0, y - 104.0, 12.0, kSkin);
   cairo_new_path(cr);
   cairo_arc(cr, x + 2.0, y - 105.0, 12.5, M_PI * 1.05, M_PI * 1.95);
   cairo_close_path(cr);
   FillAndOutline(cr, palette::kInk, 1.0);
-  help::Ellipse(cr, x - 2.0, y - 120.0, 4.0, 3.0, palette::kInk, 0.0);
-  help::Box(cr, x - 10.0, y - 110.0, 24.0, 3.5, palette::kWhite, 1.0, 1.0);
-  help::Stroke(cr, {{x + 5.0, y - 102.0}, {x + 10.0, y - 103.0}}, 2.0, palette::kInk);
-  help::Stroke(cr, {{x + 4.0, y - 96.0}, {x + 9.0, y - 96.0}}, 1.5, palette::kInk);
+  Ellipse(cr, x - 2.0, y - 120.0, 4.0, 3.0, palette::kInk, 0.0);
+  Box(cr, x - 10.0, y - 110.0, 24.0, 3.5, palette::kWhite, 1.0, 1.0);
+  Stroke(cr, {{x + 5.0, y - 102.0}, {x + 10.0, y - 103.0}}, 2.0, palette::kInk);
+  Stroke(cr, {{x + 4.0, y - 96.0}, {x + 9.0, y - 96.0}}, 1.5, palette::kInk);
 }
 
 // A bundle of straw from `top` to `bottom` around the post.
@@ -112,8 +110,8 @@ void StrawBundle(cairo_t* cr, double top, double bottom) {
 }
 
 void TargetPost(cairo_t* cr) {
-  help::Box(cr, kTargetX - 4.0, kTargetTop + 100.0, 8.0, kFloorY - kTargetTop - 90.0, kFrameWood, 1.0);
-  help::Box(cr, kTargetX - 22.0, kFloorY + 8.0, 44.0, 8.0, kFrameWood, 2.0);
+  Box(cr, kTargetX - 4.0, kTargetTop + 100.0, 8.0, kFloorY - kTargetTop - 90.0, kFrameWood, 1.0);
+  Box(cr, kTargetX - 22.0, kFloorY + 8.0, 44.0, 8.0, kFrameWood, 2.0);
 }
 
 // The whole target, or cut through with its top slid off and falling.
@@ -122,18 +120,18 @@ void TargetProp(cairo_t* cr, bool cut) {
   if (!cut) {
     StrawBundle(cr, kTargetTop, kTargetTop + 110.0);
     for (double y : {kTargetTop + 20.0, kTargetTop + 88.0}) {  // the ties
-      help::Box(cr, kTargetX - 15.0, y, 30.0, 4.0, palette::kRed, 1.0, 1.0);
+      Box(cr, kTargetX - 15.0, y, 30.0, 4.0, palette::kRed, 1.0, 1.0);
     }
     return;
   }
   StrawBundle(cr, kCutY, kTargetTop + 110.0);
-  help::Box(cr, kTargetX - 15.0, kTargetTop + 88.0, 30.0, 4.0, palette::kRed, 1.0, 1.0);
+  Box(cr, kTargetX - 15.0, kTargetTop + 88.0, 30.0, 4.0, palette::kRed, 1.0, 1.0);
   cairo_save(cr);
   cairo_translate(cr, kTargetX + 24.0, kCutY + 16.0);
   cairo_rotate(cr, 0.9);
   cairo_translate(cr, -kTargetX, -kCutY);
   StrawBundle(cr, kTargetTop, kCutY);
-  help::Box(cr, kTargetX - 15.0, kTargetTop + 20.0, 30.0, 4.0, palette::kRed, 1.0, 1.0);
+  Box(cr, kTargetX - 15.0, kTargetTop + 20.0, 30.0, 4.0, palette::kRed, 1.0, 1.0);
   cairo_restore(cr);
 }
 
@@ -153,8 +151,8 @@ void GaugeProp(cairo_t* cr, double w, double h) {
 
 // The line's marker, the line at x `mid`: a pointer above and a bar down through the gauge.
 void MarkerProp(cairo_t* cr, double mid, double gaugeTop, double gaugeBottom) {
-  help::Box(cr, mid - 2.0, gaugeTop - 4.0, 4.0, gaugeBottom - gaugeTop + 8.0, palette::kWhite, 1.0, 1.5);
-  help::Polygon(cr, {{mid - 11.0, 2.0}, {mid + 11.0, 2.0}, {mid, gaugeTop - 4.0}}, palette::kRed);
+  Box(cr, mid - 2.0, gaugeTop - 4.0, 4.0, gaugeBottom - gaugeTop + 8.0, palette::kWhite, 1.0, 1.5);
+  Polygon(cr, {{mid - 11.0, 2.0}, {mid + 11.0, 2.0}, {mid, gaugeTop - 4.0}}, palette::kRed);
 }
 
 // The gauge's frame and the dojo behind.
@@ -200,18 +198,18 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 void DrawGlint(cairo_t* cr, int, int) {
   // The blade flashes along its edge, and a star shines at its tip.
   cairo_translate(cr, -kGlintX, -kGlintY);
-  help::Stroke(cr, {{kHandsX + 8.0, kHandsY - 12.0}, {kTipX - 3.0, kTipY + 4.0}}, 2.0, palette::kWhite);
-  cartoon::StarPath(cr, kTipX, kTipY, 9.0, 3.0, 4);
+  Stroke(cr, {{kHandsX + 8.0, kHandsY - 12.0}, {kTipX - 3.0, kTipY + 4.0}}, 2.0, palette::kWhite);
+  StarPath(cr, kTipX, kTipY, 9.0, 3.0, 4);
   FillAndOutline(cr, palette::kWhite, 1.2);
-  cartoon::StarPath(cr, kSamuraiX + 8.0, kFloorY - 72.0, 5.0, 2.0, 4);
+  StarPath(cr, kSamuraiX + 8.0, kFloorY - 72.0, 5.0, 2.0, 4);
   FillAndOutline(cr, palette::kYellow, 1.0);
 }
 
 void DrawMiss(cairo_t* cr, int w, int h) {
   RoundedRectPath(cr, 30.0, 6.0, w - 60.0, h - 12.0, 12.0);
   FillAndOutline(cr, Rgba{0.25, 0.30, 0.55, 0.85}, 2.0);
-  cartoon::BigGlyphs(cr, "MISS", w / 2.0, h / 2.0, 28.0, palette::kSky, 2.0);
-  help::Ellipse(cr, w - 44.0, 18.0, 4.0, 6.0, Mix(palette::kSky, palette::kWhite, 0.5), 1.2);  // a sweat drop
+  BigGlyphs(cr, "MISS", w / 2.0, h / 2.0, 28.0, palette::kSky, 2.0);
+  Ellipse(cr, w - 44.0, 18.0, 4.0, 6.0, Mix(palette::kSky, palette::kWhite, 0.5), 1.2);  // a sweat drop
 }
 
 // The cut's flash: a white stroke through the straw and speed lines behind the blade.
@@ -226,10 +224,10 @@ void DrawCutFlash(cairo_t* cr, int, int) {
   SetColor(cr, palette::kWhite);
   cairo_stroke(cr);
   for (int i = 0; i < 4; ++i) {
-    help::Stroke(cr, {{20.0 + i * 14.0, 110.0 + i * 10.0}, {60.0 + i * 14.0, 96.0 + i * 10.0}}, 2.0,
+    Stroke(cr, {{20.0 + i * 14.0, 110.0 + i * 10.0}, {60.0 + i * 14.0, 96.0 + i * 10.0}}, 2.0,
                  Rgba{1.0, 1.0, 1.0, 0.8});
   }
-  help::Burst(cr, kTargetX, kCutY + 4.0, 18.0, palette::kYellow);
+  Burst(cr, kTargetX, kCutY + 4.0, 18.0, palette::kYellow);
 }
 
 // After the cut: the target's place painted again with the top of the straw falling off.
@@ -241,11 +239,11 @@ void DrawCutDone(cairo_t* cr, int w, int h) {
   cairo_restore(cr);
   TargetProp(cr, true);
   for (int i = 0; i < 5; ++i) {  // straw bits
-    help::Stroke(cr, {{kTargetX - 20.0 + i * 9.0, kCutY - 8.0 - i % 2 * 6.0},
+    Stroke(cr, {{kTargetX - 20.0 + i * 9.0, kCutY - 8.0 - i % 2 * 6.0},
                       {kTargetX - 16.0 + i * 9.0, kCutY - 14.0 - i % 2 * 6.0}},
                  1.5, Mix(kStraw, palette::kBrown, 0.4));
   }
-  cartoon::BigGlyphs(cr, "CUT!", 128.0, 104.0, 26.0, palette::kYellow, 2.0);
+  BigGlyphs(cr, "CUT!", 128.0, 104.0, 26.0, palette::kYellow, 2.0);
 }
 
 void AddSamurai(Catalogue& c) {
@@ -302,7 +300,7 @@ void SamuraiHelp(cairo_t* cr) {
   cairo_translate(cr, 0.0, -2.0);
   MarkerProp(cr, 128.0, 8.0, 26.0);
   cairo_restore(cr);
-  help::Tick(cr, 170.0, 16.0, 6.0);
+  Tick(cr, 170.0, 16.0, 6.0);
   cairo_save(cr);
   cairo_translate(cr, 0.0, 108.0 - 0.55 * (kFloorY + 32.0));
   cairo_scale(cr, 0.55, 0.55);
@@ -310,8 +308,8 @@ void SamuraiHelp(cairo_t* cr) {
   TargetProp(cr, false);
   SamuraiProp(cr);
   cairo_restore(cr);
-  help::TapRings(cr, 150.0, 80.0);
-  help::Pointer(cr, 150.0, 80.0);
+  TapRings(cr, 150.0, 80.0);
+  Pointer(cr, 150.0, 80.0);
 }
 
 const MinigameArtRegistrar kArt(3, &SamuraiIcon, &SamuraiHelp);

@@ -7,24 +7,27 @@
 // rectangle's corner, so it is a 105 x 54 frame that leaves the number inside it readable.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kCellW = 20;
 constexpr int kCellH = 23;
 constexpr int kDigits = 10;
 constexpr int kOperators = 4;
-constexpr int kButtonW = 105;
-constexpr int kButtonH = 54;
-constexpr double kButtons[4][2] = {{11, 122}, {124, 122}, {11, 178}, {124, 178}};
+// The four answer buttons the game hit-tests.
+constexpr int kButtonW = static_cast<int>(kAnswerButtons4[0].w);
+constexpr int kButtonH = static_cast<int>(kAnswerButtons4[0].h);
+constexpr double kButtons[4][2] = {{kAnswerButtons4[0].x, kAnswerButtons4[0].y},
+                                   {kAnswerButtons4[1].x, kAnswerButtons4[1].y},
+                                   {kAnswerButtons4[2].x, kAnswerButtons4[2].y},
+                                   {kAnswerButtons4[3].x, kAnswerButtons4[3].y}};
 constexpr double kProblemY = 58.0;
 constexpr double kEqualsX = 168.0;  // right of operand B's three cells
 constexpr double kBadgeY = 7.0;     // the number's cells begin 14 points down
@@ -64,8 +67,8 @@ void OperatorGlyph(cairo_t* cr, int op, double x, double y) {
   cairo_stroke(cr);
   cairo_restore(cr);
   if (op == 3) {  // the division's dots
-    help::Circle(cr, cx, cy - 5.5, 2.2, kGlyph, 1.5);
-    help::Circle(cr, cx, cy + 5.5, 2.2, kGlyph, 1.5);
+    Circle(cr, cx, cy - 5.5, 2.2, kGlyph, 1.5);
+    Circle(cr, cx, cy + 5.5, 2.2, kGlyph, 1.5);
   }
 }
 
@@ -93,8 +96,8 @@ void Chalkboard(cairo_t* cr, double x, double y, double w, double h) {
 
 // The equals sign and the question mark after the problem, in chalk.
 void EqualsQuestion(cairo_t* cr, double x, double y) {
-  help::Stroke(cr, {{x + 3.0, y + 8.0}, {x + 15.0, y + 8.0}}, 3.0, palette::kWhite);
-  help::Stroke(cr, {{x + 3.0, y + 15.0}, {x + 15.0, y + 15.0}}, 3.0, palette::kWhite);
+  Stroke(cr, {{x + 3.0, y + 8.0}, {x + 15.0, y + 8.0}}, 3.0, palette::kWhite);
+  Stroke(cr, {{x + 3.0, y + 15.0}, {x + 15.0, y + 15.0}}, 3.0, palette::kWhite);
   Text(cr, "?", x + 22.0, y - 4.0, 26.0, 30.0, 26.0, palette::kYellow);
 }
 
@@ -103,7 +106,7 @@ void AnswerButton(cairo_t* cr, double x, double y) { Button(cr, x, y, kButtonW, 
 // The verdict on a button: a thick ring round it, a tick or a cross on a badge at the top of the
 // ring, above the number's cells.
 void MarkProp(cairo_t* cr, bool right) {
-  const Rgba colour = right ? palette::kGreen : help::kWarn;
+  const Rgba colour = right ? palette::kGreen : kWarn;
   RoundedRectPath(cr, 3.0, 3.0, kButtonW - 6.0, kButtonH - 6.0, 9.0);
   cairo_set_line_width(cr, 7.0);
   SetColor(cr, palette::kInk);
@@ -112,10 +115,10 @@ void MarkProp(cairo_t* cr, bool right) {
   SetColor(cr, colour);
   cairo_stroke(cr);
   if (right) {
-    help::Circle(cr, kButtonW / 2.0, kBadgeY, kBadgeR, palette::kWhite);
-    help::Tick(cr, kButtonW / 2.0, kBadgeY, kBadgeR * 0.65);
+    Circle(cr, kButtonW / 2.0, kBadgeY, kBadgeR, palette::kWhite);
+    Tick(cr, kButtonW / 2.0, kBadgeY, kBadgeR * 0.65);
   } else {
-    help::Forbid(cr, kButtonW / 2.0, kBadgeY, kBadgeR);
+    Forbid(cr, kButtonW / 2.0, kBadgeY, kBadgeR);
   }
 }
 
@@ -172,8 +175,8 @@ void CalcHelp(cairo_t* cr) {
     cairo_restore(cr);
     SheetCell(cr, answers[i], x + 30.0, y + 3.0);
   }
-  help::TapRings(cr, 78.0, 68.0);  // right of the 7, so the answer stays in sight
-  help::Pointer(cr, 78.0, 68.0);
+  TapRings(cr, 78.0, 68.0);  // right of the 7, so the answer stays in sight
+  Pointer(cr, 78.0, 68.0);
 }
 
 const MinigameArtRegistrar kArt(4, &CalcIcon, &CalcHelp);

@@ -8,19 +8,17 @@
 // range behind him within its 64 x 80 picture.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kArrowW = 56;
 constexpr int kArrowH = 8;
 constexpr double kShaftY = 4.0;
@@ -46,23 +44,23 @@ const Rgba kShirt{0.85, 0.30, 0.30, 1.0};
 
 // The arrow in its 56 x 8 box: fletching on the left, head on the right, shaft on y 3 to 5.
 void ArrowProp(cairo_t* cr) {
-  help::Polygon(cr, {{2.5, 1.5}, {10.0, kShaftY}, {2.5, 6.5}, {5.0, kShaftY}}, palette::kRed, 1.0);
-  help::Box(cr, 3.0, kShaftY - 1.0, 46.0, 2.0, kBowWood, 0.5, 0.8);
-  help::Polygon(cr, {{47.0, 1.5}, {54.5, kShaftY}, {47.0, 6.5}}, palette::kGrey, 1.0);
+  Polygon(cr, {{2.5, 1.5}, {10.0, kShaftY}, {2.5, 6.5}, {5.0, kShaftY}}, palette::kRed, 1.0);
+  Box(cr, 3.0, kShaftY - 1.0, 46.0, 2.0, kBowWood, 0.5, 0.8);
+  Polygon(cr, {{47.0, 1.5}, {54.5, kShaftY}, {47.0, 6.5}}, palette::kGrey, 1.0);
 }
 
 // The archer in the pose's own frame, feet on y 76: at rest with the bow down, or just shot
 // with the bow arm out towards the lane.
 void ArcherProp(cairo_t* cr, bool shooting) {
   const double x = 22.0;
-  help::Stroke(cr, {{x - 4.0, 56.0}, {x - 7.0, 76.0}}, 4.0, palette::kBrown);
-  help::Stroke(cr, {{x + 4.0, 56.0}, {x + 8.0, 76.0}}, 4.0, palette::kBrown);
+  Stroke(cr, {{x - 4.0, 56.0}, {x - 7.0, 76.0}}, 4.0, palette::kBrown);
+  Stroke(cr, {{x + 4.0, 56.0}, {x + 8.0, 76.0}}, 4.0, palette::kBrown);
   RoundedRectPath(cr, x - 9.0, 30.0, 18.0, 30.0, 6.0);
   FillWithShadow(cr, kTunic, 2.0, 1.5);
-  help::Box(cr, x - 16.0, 28.0, 7.0, 22.0, palette::kBrown, 2.0, 1.2);  // the quiver
+  Box(cr, x - 16.0, 28.0, 7.0, 22.0, palette::kBrown, 2.0, 1.2);  // the quiver
   if (shooting) {
-    help::Stroke(cr, {{x + 4.0, 36.0}, {44.0, 26.0}}, 4.0, help::kSkin);  // bow arm out
-    help::Stroke(cr, {{x + 2.0, 38.0}, {x + 10.0, 30.0}}, 4.0, help::kSkin);
+    Stroke(cr, {{x + 4.0, 36.0}, {44.0, 26.0}}, 4.0, kSkin);  // bow arm out
+    Stroke(cr, {{x + 2.0, 38.0}, {x + 10.0, 30.0}}, 4.0, kSkin);
     cairo_new_path(cr);
     cairo_arc(cr, 34.0, 26.0, 20.0, -1.05, 1.05);
     cairo_set_line_width(cr, 5.0);
@@ -71,10 +69,10 @@ void ArcherProp(cairo_t* cr, bool shooting) {
     cairo_set_line_width(cr, 3.0);
     SetColor(cr, kBowWood);
     cairo_stroke(cr);
-    help::Stroke(cr, {{44.0, 9.0}, {40.0, 26.0}, {44.0, 43.0}}, 1.0, palette::kInk);  // the string, let go
-    for (int i = 0; i < 3; ++i) help::Stroke(cr, {{50.0, 20.0 + 6.0 * i}, {58.0, 20.0 + 6.0 * i}}, 1.2, palette::kWhite);
+    Stroke(cr, {{44.0, 9.0}, {40.0, 26.0}, {44.0, 43.0}}, 1.0, palette::kInk);  // the string, let go
+    for (int i = 0; i < 3; ++i) Stroke(cr, {{50.0, 20.0 + 6.0 * i}, {58.0, 20.0 + 6.0 * i}}, 1.2, palette::kWhite);
   } else {
-    help::Stroke(cr, {{x + 6.0, 36.0}, {x + 12.0, 52.0}}, 4.0, help::kSkin);
+    Stroke(cr, {{x + 6.0, 36.0}, {x + 12.0, 52.0}}, 4.0, kSkin);
     cairo_new_path(cr);
     cairo_arc(cr, x + 2.0, 52.0, 16.0, -0.9, 0.9);
     cairo_set_line_width(cr, 5.0);
@@ -84,48 +82,48 @@ void ArcherProp(cairo_t* cr, bool shooting) {
     SetColor(cr, kBowWood);
     cairo_stroke(cr);
   }
-  help::Circle(cr, x, 20.0, 9.0, help::kSkin);
-  help::Polygon(cr, {{x - 11.0, 18.0}, {x + 9.0, 14.0}, {x - 2.0, 4.0}}, kTunic, 1.5);  // a pointed hat
-  help::Eye(cr, x + 4.0, 20.0, 1.4);
+  Circle(cr, x, 20.0, 9.0, kSkin);
+  Polygon(cr, {{x - 11.0, 18.0}, {x + 9.0, 14.0}, {x - 2.0, 4.0}}, kTunic, 1.5);  // a pointed hat
+  Eye(cr, x + 4.0, 20.0, 1.4);
 }
 
 // The target edge-on as it drops, its rings facing the archer, in its 14 x 54 box.
 void TargetProp(cairo_t* cr) {
   const double cx = kTargetW / 2.0, cy = kDropH / 2.0;
-  help::Ellipse(cr, cx, cy, 6.0, 25.5, palette::kWhite);
-  help::Ellipse(cr, cx - 1.0, cy, 4.5, 19.0, palette::kRed, 1.0);
-  help::Ellipse(cr, cx - 1.5, cy, 3.2, 12.0, palette::kWhite, 1.0);
-  help::Ellipse(cr, cx - 2.0, cy, 2.0, 5.5, palette::kRed, 1.0);
+  Ellipse(cr, cx, cy, 6.0, 25.5, palette::kWhite);
+  Ellipse(cr, cx - 1.0, cy, 4.5, 19.0, palette::kRed, 1.0);
+  Ellipse(cr, cx - 1.5, cy, 3.2, 12.0, palette::kWhite, 1.0);
+  Ellipse(cr, cx - 2.0, cy, 2.0, 5.5, palette::kRed, 1.0);
 }
 
 // The man dropping with his arms up; frames 1 and 2 are hit, with a flash on frame 1.
 void ManProp(cairo_t* cr, int frame) {
   const double x = kManW / 2.0;
-  if (frame == 1) help::Burst(cr, x, 30.0, 13.0, palette::kYellow);
-  help::Stroke(cr, {{x - 3.0, 40.0}, {x - 5.0, 52.0}}, 3.5, palette::kDarkGrey);
-  help::Stroke(cr, {{x + 3.0, 40.0}, {x + 5.0, 52.0}}, 3.5, palette::kDarkGrey);
-  help::Stroke(cr, {{x - 5.0, 26.0}, {x - 11.0, 8.0}}, 3.5, help::kSkin);
-  help::Stroke(cr, {{x + 5.0, 26.0}, {x + 11.0, 8.0}}, 3.5, help::kSkin);
-  help::Box(cr, x - 7.0, 24.0, 14.0, 18.0, frame == 0 ? kShirt : Mix(kShirt, palette::kInk, 0.3), 4.0);
-  help::Circle(cr, x, 16.0, 7.0, help::kSkin);
+  if (frame == 1) Burst(cr, x, 30.0, 13.0, palette::kYellow);
+  Stroke(cr, {{x - 3.0, 40.0}, {x - 5.0, 52.0}}, 3.5, palette::kDarkGrey);
+  Stroke(cr, {{x + 3.0, 40.0}, {x + 5.0, 52.0}}, 3.5, palette::kDarkGrey);
+  Stroke(cr, {{x - 5.0, 26.0}, {x - 11.0, 8.0}}, 3.5, kSkin);
+  Stroke(cr, {{x + 5.0, 26.0}, {x + 11.0, 8.0}}, 3.5, kSkin);
+  Box(cr, x - 7.0, 24.0, 14.0, 18.0, frame == 0 ? kShirt : Mix(kShirt, palette::kInk, 0.3), 4.0);
+  Circle(cr, x, 16.0, 7.0, kSkin);
   cairo_new_path(cr);
   cairo_arc(cr, x, 15.0, 7.2, M_PI * 1.05, M_PI * 1.95);
   cairo_close_path(cr);
   FillAndOutline(cr, palette::kBrown, 1.0);
   if (frame == 0) {
-    help::Eye(cr, x - 2.5, 16.0, 1.1);
-    help::Eye(cr, x + 2.5, 16.0, 1.1);
-    help::Ellipse(cr, x, 20.0, 1.8, 1.4, palette::kInk, 0.0);  // an "oh!"
+    Eye(cr, x - 2.5, 16.0, 1.1);
+    Eye(cr, x + 2.5, 16.0, 1.1);
+    Ellipse(cr, x, 20.0, 1.8, 1.4, palette::kInk, 0.0);  // an "oh!"
   } else {
-    help::Stroke(cr, {{x - 4.0, 14.5}, {x - 1.5, 16.5}}, 1.2, palette::kInk);
-    help::Stroke(cr, {{x + 4.0, 14.5}, {x + 1.5, 16.5}}, 1.2, palette::kInk);
-    help::Stroke(cr, {{x - 2.5, 20.5}, {x + 2.5, 20.5}}, 1.4, palette::kInk);
+    Stroke(cr, {{x - 4.0, 14.5}, {x - 1.5, 16.5}}, 1.2, palette::kInk);
+    Stroke(cr, {{x + 4.0, 14.5}, {x + 1.5, 16.5}}, 1.2, palette::kInk);
+    Stroke(cr, {{x - 2.5, 20.5}, {x + 2.5, 20.5}}, 1.4, palette::kInk);
   }
 }
 
 void Range(cairo_t* cr, double w, double h, double groundY) {
   Gradient(cr, 0, 0, w, groundY, Mix(palette::kSky, palette::kBlue, 0.2), Mix(palette::kSky, palette::kWhite, 0.5));
-  cartoon::EllipsePath(cr, 90.0, groundY + 6.0, 120.0, 34.0);
+  EllipsePath(cr, 90.0, groundY + 6.0, 120.0, 34.0);
   FillAndOutline(cr, Mix(kGrass, palette::kSky, 0.4));
   cairo_rectangle(cr, -2.0, groundY, w + 4.0, h - groundY + 2.0);
   FillAndOutline(cr, kGrass);
@@ -137,13 +135,13 @@ void DropLane(cairo_t* cr, double x, double w, double h) {
   cairo_rectangle(cr, x + 3.0, 0.0, w - x - 3.0, h);
   SetColor(cr, Mix(kLane, palette::kInk, 0.4));
   cairo_fill(cr);
-  for (double y = 10.0; y < h; y += 40.0) help::Box(cr, x - 2.0, y, 6.0, 10.0, palette::kGrey, 1.0, 1.0);
+  for (double y = 10.0; y < h; y += 40.0) Box(cr, x - 2.0, y, 6.0, 10.0, palette::kGrey, 1.0, 1.0);
 }
 
 void DrawRange(cairo_t* cr, int w, int h) {
   Range(cr, w, h, kGroundY);
   // The arrow's line, faint across the range.
-  help::Stroke(cr, {{60.0, 139.0}, {kLaneX - 4.0, 139.0}}, 1.0, Rgba{1.0, 1.0, 1.0, 0.35});
+  Stroke(cr, {{60.0, 139.0}, {kLaneX - 4.0, 139.0}}, 1.0, Rgba{1.0, 1.0, 1.0, 0.35});
   DropLane(cr, kLaneX, w, h);
 }
 
@@ -166,14 +164,7 @@ void DrawShootingPose(cairo_t* cr, int w, int h) {
 }
 
 void DrawManSheet(cairo_t* cr, int, int) {
-  for (int f = 0; f < kManFrames; ++f) {
-    cairo_save(cr);
-    cairo_rectangle(cr, f * kManW, 0, kManW, kDropH);
-    cairo_clip(cr);
-    cairo_translate(cr, f * kManW, 0);
-    ManProp(cr, f);
-    cairo_restore(cr);
-  }
+  Strip(cr, kManFrames, kManW, kDropH, ManProp);
 }
 
 void AddArcher(Catalogue& c) {
@@ -186,20 +177,12 @@ void AddArcher(Catalogue& c) {
 
 const GroupRegistrar kArcherGroup("minigame_005", &AddArcher);
 
-void At(cairo_t* cr, double x, double y, double s, void (*prop)(cairo_t*)) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  prop(cr);
-  cairo_restore(cr);
-}
-
 // The icon: the archer's shot flying at the falling target.
 void ArcherIcon(cairo_t* cr) {
-  At(cr, -2.0, 6.0, 0.62, [](cairo_t* c) { ArcherProp(c, true); });
-  At(cr, 30.0, 20.0, 0.45, ArrowProp);
-  At(cr, 50.0, 8.0, 0.7, TargetProp);
-  help::Arrow(cr, {59.0, 6.0}, {59.0, 14.0}, 2.0, palette::kWhite);
+  DrawAt(cr, -2.0, 6.0, 0.62, [](cairo_t* c) { ArcherProp(c, true); });
+  DrawAt(cr, 30.0, 20.0, 0.45, ArrowProp);
+  DrawAt(cr, 50.0, 8.0, 0.7, TargetProp);
+  Arrow(cr, {59.0, 6.0}, {59.0, 14.0}, 2.0, palette::kWhite);
 }
 
 // The how-to-play picture: tap to shoot the target as it drops; the man must be let fall.
@@ -207,15 +190,15 @@ void ArcherHelp(cairo_t* cr) {
   const double w = help::kArtWidth;
   const double h = help::kArtHeight;
   Range(cr, w, h, 92.0);
-  At(cr, 4.0, 14.0, 1.0, [](cairo_t* c) { ArcherProp(c, true); });
-  At(cr, 66.0, 36.0, 1.0, ArrowProp);
-  At(cr, 132.0, 14.0, 1.0, TargetProp);
-  help::MotionArrow(cr, {{152.0, 14.0}, {152.0, 44.0}}, palette::kBlue);
-  help::Tick(cr, 139.0, 8.0, 5.0);
-  At(cr, 164.0, 44.0, 0.9, [](cairo_t* c) { ManProp(c, 0); });
-  help::Forbid(cr, 188.0, 44.0, 7.0);
-  help::TapRings(cr, 100.0, 74.0);
-  help::Pointer(cr, 100.0, 74.0);
+  DrawAt(cr, 4.0, 14.0, 1.0, [](cairo_t* c) { ArcherProp(c, true); });
+  DrawAt(cr, 66.0, 36.0, 1.0, ArrowProp);
+  DrawAt(cr, 132.0, 14.0, 1.0, TargetProp);
+  MotionArrow(cr, {{152.0, 14.0}, {152.0, 44.0}}, palette::kBlue);
+  Tick(cr, 139.0, 8.0, 5.0);
+  DrawAt(cr, 164.0, 44.0, 0.9, [](cairo_t* c) { ManProp(c, 0); });
+  Forbid(cr, 188.0, 44.0, 7.0);
+  TapRings(cr, 100.0, 74.0);
+  Pointer(cr, 100.0, 74.0);
 }
 
 const MinigameArtRegistrar kArt(5, &ArcherIcon, &ArcherHelp);

@@ -9,22 +9,16 @@
 #include <array>
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kKnightW = 45;
 constexpr int kKnightH = 80;
 constexpr int kKnightFrames = 9;
@@ -63,7 +57,7 @@ void Knight(cairo_t* cr, double x, double y, double s, int pose) {
   for (int side = 0; side < 2; ++side) {
     const double dx = side == 0 ? swing : -swing;
     const double knee = tucked ? -9.0 : -7.0;
-    help::Stroke(cr, {{side == 0 ? 2.0 : -2.0, -15.0}, {dx + (tucked ? 5.0 : 0.0), knee}, {dx + (tucked ? 1.0 : 0.0), tucked ? -3.0 : 0.0}},
+    Stroke(cr, {{side == 0 ? 2.0 : -2.0, -15.0}, {dx + (tucked ? 5.0 : 0.0), knee}, {dx + (tucked ? 1.0 : 0.0), tucked ? -3.0 : 0.0}},
                  5.0, palette::kDarkGrey);
   }
   // Body and shield arm.
@@ -74,7 +68,7 @@ void Knight(cairo_t* cr, double x, double y, double s, int pose) {
   cairo_fill(cr);
   // In the air the arm swings down from the rise to the fall, so no two jump frames are alike.
   const double hand = tucked ? -34.0 + (pose - 3) * 3.0 : -18.0 - swing * 0.5;
-  help::Stroke(cr, {{4.0, -24.0}, {11.0, hand}}, 4.0, kArmour);
+  Stroke(cr, {{4.0, -24.0}, {11.0, hand}}, 4.0, kArmour);
   // Helmet with its visor slit and plume.
   CirclePath(cr, 0, -34, 8);
   FillAndOutline(cr, kArmour);
@@ -107,9 +101,9 @@ void Ghost(cairo_t* cr, double x, double y, double s) {
   cairo_line_to(cr, 13, 54);
   cairo_close_path(cr);
   FillWithShadow(cr, Rgba{0.92, 0.94, 1.0, 0.92});
-  help::Ellipse(cr, 26, 26, 4, 6, palette::kInk, 0);
-  help::Ellipse(cr, 40, 26, 4, 6, palette::kInk, 0);
-  help::Ellipse(cr, 34, 40, 5, 4, palette::kInk, 0);
+  Ellipse(cr, 26, 26, 4, 6, palette::kInk, 0);
+  Ellipse(cr, 40, 26, 4, 6, palette::kInk, 0);
+  Ellipse(cr, 34, 40, 5, 4, palette::kInk, 0);
   cairo_restore(cr);
 }
 
@@ -126,8 +120,8 @@ void Rock(cairo_t* cr, double x, double y, double s) {
   cairo_line_to(cr, 24, 27);
   cairo_close_path(cr);
   FillWithShadow(cr, kRock);
-  help::Stroke(cr, {{10.0, 9.0}, {8.0, 16.0}}, 1.2, Mix(kRock, palette::kInk, 0.5));
-  help::Stroke(cr, {{17.0, 14.0}, {20.0, 20.0}}, 1.2, Mix(kRock, palette::kInk, 0.5));
+  Stroke(cr, {{10.0, 9.0}, {8.0, 16.0}}, 1.2, Mix(kRock, palette::kInk, 0.5));
+  Stroke(cr, {{17.0, 14.0}, {20.0, 20.0}}, 1.2, Mix(kRock, palette::kInk, 0.5));
   cairo_restore(cr);
 }
 
@@ -144,12 +138,12 @@ void Mole(cairo_t* cr, double x, double y, double s, int frame) {
     cairo_clip(cr);
     RoundedRectPath(cr, 5, top, 17, 30, 8);
     FillAndOutline(cr, kMoleFur);
-    help::Eye(cr, 10.5, top + 7, 1.6);
-    help::Eye(cr, 16.5, top + 7, 1.6);
-    help::Ellipse(cr, 13.5, top + 12, 3.5, 2.5, palette::kPink, kOutlineThin);
+    Eye(cr, 10.5, top + 7, 1.6);
+    Eye(cr, 16.5, top + 7, 1.6);
+    Ellipse(cr, 13.5, top + 12, 3.5, 2.5, palette::kPink, kOutlineThin);
     if (frame == 2) {
-      help::Ellipse(cr, 5, 18, 3.5, 2.5, palette::kPink, kOutlineThin);
-      help::Ellipse(cr, 22, 18, 3.5, 2.5, palette::kPink, kOutlineThin);
+      Ellipse(cr, 5, 18, 3.5, 2.5, palette::kPink, kOutlineThin);
+      Ellipse(cr, 22, 18, 3.5, 2.5, palette::kPink, kOutlineThin);
     }
     cairo_restore(cr);
   }
@@ -195,8 +189,8 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   FillAndOutline(cr, Mix(kDusk, palette::kInk, 0.55));
   // Dead trees along the roadside.
   for (const double tx : {150.0, 212.0}) {
-    help::Stroke(cr, {{tx, 176.0}, {tx + 2, 146.0}, {tx - 8, 134.0}}, 3.0, palette::kInk);
-    help::Stroke(cr, {{tx + 2, 152.0}, {tx + 12, 140.0}}, 2.5, palette::kInk);
+    Stroke(cr, {{tx, 176.0}, {tx + 2, 146.0}, {tx - 8, 134.0}}, 3.0, palette::kInk);
+    Stroke(cr, {{tx + 2, 152.0}, {tx + 12, 140.0}}, 2.5, palette::kInk);
   }
   Road(cr, kRoadTop, w, kRoadStripH, 2);
   Gradient(cr, 0, kRoadTop + kRoadStripH, w, h - kRoadTop - kRoadStripH, Mix(palette::kGreen, kDusk, 0.5),
@@ -252,13 +246,13 @@ void RunawayHelp(cairo_t* cr) {
   Gradient(cr, 0, 0, w, h, kDusk, Mix(palette::kOrange, palette::kPink, 0.4));
   Road(cr, 84, w, h - 84, 0);
   Ghost(cr, 4, 34, 0.75);
-  help::MotionArrow(cr, {{180.0, 64.0}, {140.0, 64.0}}, palette::kWhite);
+  MotionArrow(cr, {{180.0, 64.0}, {140.0, 64.0}}, palette::kWhite);
   Mole(cr, 150, 58, 0.95, 2);
   Rock(cr, 84, 56, 1.0);
   Knight(cr, 96, 50, 1.0, 3);
-  help::MotionArrow(cr, {{70.0, 78.0}, {82.0, 52.0}, {112.0, 44.0}}, palette::kYellow);
-  help::TapRings(cr, 160, 22);
-  help::Pointer(cr, 160, 22, -0.35, 0.7);
+  MotionArrow(cr, {{70.0, 78.0}, {82.0, 52.0}, {112.0, 44.0}}, palette::kYellow);
+  TapRings(cr, 160, 22);
+  Pointer(cr, 160, 22, -0.35, 0.7);
 }
 
 void AddRunaway(Catalogue& c) {

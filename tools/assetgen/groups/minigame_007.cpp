@@ -9,21 +9,16 @@
 // (11, 178, 105, 54) and (124, 178, 105, 54).
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kRoadRows = 173;
 constexpr int kCarW = 24;
 constexpr int kCarH = 35;
@@ -36,11 +31,11 @@ constexpr double kLineStep = 30.0;
 constexpr int kLines = 5;
 constexpr double kDashPeriod = 40.0;
 constexpr double kDashLength = 20.0;
-constexpr double kButtonY = 178.0;
-constexpr double kButtonW = 105.0;
-constexpr double kButtonH = 54.0;
-constexpr double kLeftButtonX = 11.0;
-constexpr double kRightButtonX = 124.0;
+constexpr double kButtonY = kAnswerButtons2[0].y;
+constexpr double kButtonW = kAnswerButtons2[0].w;
+constexpr double kButtonH = kAnswerButtons2[0].h;
+constexpr double kLeftButtonX = kAnswerButtons2[0].x;
+constexpr double kRightButtonX = kAnswerButtons2[1].x;
 
 const Rgba kTarmac{0.33, 0.34, 0.38, 1.0};
 const Rgba kGrass{0.36, 0.66, 0.30, 1.0};
@@ -109,7 +104,7 @@ void LaneDashes(cairo_t* cr, double h, int phase) {
 void SteerButton(cairo_t* cr, double x, double y, double w, double h, int way) {
   Button(cr, x, y, w, h, "", palette::kOrange, 14);
   const double cx = x + w / 2, cy = y + h / 2 - 1;
-  help::Arrow(cr, {cx - way * 22, cy}, {cx + way * 22, cy}, 12, palette::kWhite);
+  Arrow(cr, {cx - way * 22, cy}, {cx + way * 22, cy}, 12, palette::kWhite);
 }
 
 // ---- Board pictures -------------------------------------------------------------------------
@@ -166,7 +161,7 @@ void RacingIcon(cairo_t* cr) {
   cairo_fill(cr);
   Car(cr, 36, 6, 16, 24, palette::kBlue, false);
   Car(cr, 12, 34, 16, 24, palette::kRed, true);
-  help::Arrow(cr, {30, 46}, {50, 46}, 7, palette::kYellow);
+  Arrow(cr, {30, 46}, {50, 46}, 7, palette::kYellow);
 }
 
 void RacingHelp(cairo_t* cr) {
@@ -181,14 +176,14 @@ void RacingHelp(cairo_t* cr) {
   Car(cr, 18 + 33 * 0.68 + 60 * 0.68, 0, 17, 28, palette::kBlue, false);
   Car(cr, 18 + 93 * 0.68 + 60 * 0.68, -12, 17, 28, palette::kBlue, false);
   Car(cr, 18 + 108 * 0.68, 38, 17, 28, palette::kRed, true);
-  help::Arrow(cr, {18 + 108 * 0.68 + 22, 52}, {18 + 108 * 0.68 + 46, 52}, 8, palette::kYellow);
+  Arrow(cr, {18 + 108 * 0.68 + 22, 52}, {18 + 108 * 0.68 + 46, 52}, 8, palette::kYellow);
   cairo_rectangle(cr, 0, 70, w, h - 70);
   SetColor(cr, palette::kDarkGrey);
   cairo_fill(cr);
   SteerButton(cr, 12, 76, 64, 28, -1);
   SteerButton(cr, 86, 76, 64, 28, 1);
-  help::TapRings(cr, 146, 90, 8);  // on the button's right edge, the hand beside it
-  help::Pointer(cr, 146, 90, -1.2, 0.6);
+  TapRings(cr, 146, 90, 8);  // on the button's right edge, the hand beside it
+  Pointer(cr, 146, 90, -1.2, 0.6);
 }
 
 void AddRacing(Catalogue& c) {

@@ -8,22 +8,16 @@
 // 60 x 60 at (60, 145), over the kid's legs.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kKidW = 50;
 constexpr int kKidH = 121;
 constexpr int kKidFrames = 9;
@@ -47,26 +41,26 @@ void Kid(cairo_t* cr, double x, double y, double s, bool tucked, int step, doubl
   cairo_scale(cr, s, s);
   const double sway = tucked ? 0.0 : (step == 0 ? 2.0 : -2.0);
   if (tucked) {
-    help::Stroke(cr, {{-3, -20}, {-8, -12}, {-3, -6}}, 5, palette::kDarkGrey);
-    help::Stroke(cr, {{3, -20}, {8, -12}, {4, -5}}, 5, palette::kDarkGrey);
+    Stroke(cr, {{-3, -20}, {-8, -12}, {-3, -6}}, 5, palette::kDarkGrey);
+    Stroke(cr, {{3, -20}, {8, -12}, {4, -5}}, 5, palette::kDarkGrey);
   } else {
-    help::Stroke(cr, {{-3, -20}, {-4 - sway, -1}}, 5, palette::kDarkGrey);
-    help::Stroke(cr, {{3, -20}, {4 + sway, -1}}, 5, palette::kDarkGrey);
+    Stroke(cr, {{-3, -20}, {-4 - sway, -1}}, 5, palette::kDarkGrey);
+    Stroke(cr, {{3, -20}, {4 + sway, -1}}, 5, palette::kDarkGrey);
   }
   RoundedRectPath(cr, -7, -36, 14, 18, 4);
   FillAndOutline(cr, kShirt);
   const double arm = (tucked ? -44 : -22) - arm_raise;
-  help::Stroke(cr, {{-6, -33}, {-12, arm}}, 4, help::kSkin);
-  help::Stroke(cr, {{6, -33}, {12, arm}}, 4, help::kSkin);
+  Stroke(cr, {{-6, -33}, {-12, arm}}, 4, kSkin);
+  Stroke(cr, {{6, -33}, {12, arm}}, 4, kSkin);
   CirclePath(cr, 0, -43, 8);
-  FillAndOutline(cr, help::kSkin);
+  FillAndOutline(cr, kSkin);
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, -45, 8.5, M_PI, 2 * M_PI);
   cairo_line_to(cr, 12, -45);
   cairo_close_path(cr);
   FillAndOutline(cr, palette::kRed, 1.5);
-  help::Eye(cr, 3, -42, 1.4);
-  help::Eye(cr, -3, -42, 1.4);
+  Eye(cr, 3, -42, 1.4);
+  Eye(cr, -3, -42, 1.4);
   cairo_restore(cr);
 }
 
@@ -77,13 +71,13 @@ void Boar(cairo_t* cr, double x, double y, double s) {
   cairo_translate(cr, x, y);
   cairo_scale(cr, s, s);
   for (const double lx : {22.0, 36.0, 62.0, 76.0}) {
-    help::Stroke(cr, {{lx, 40}, {lx + (lx < 50 ? -6 : 6), 54}}, 5, Mix(kFur, palette::kInk, 0.4));
+    Stroke(cr, {{lx, 40}, {lx + (lx < 50 ? -6 : 6), 54}}, 5, Mix(kFur, palette::kInk, 0.4));
   }
   EllipsePath(cr, 52, 30, 34, 17);  // body
   FillWithShadow(cr, kFur);
   for (int i = 0; i < 6; ++i) {
     const double bx = 34 + i * 8;
-    help::Stroke(cr, {{bx, 15}, {bx + 3, 9}}, 2, palette::kInk);
+    Stroke(cr, {{bx, 15}, {bx + 3, 9}}, 2, palette::kInk);
   }
   cairo_move_to(cr, 34, 18);  // head, snout forward
   cairo_curve_to(cr, 24, 14, 12, 20, 8, 30);
@@ -93,9 +87,9 @@ void Boar(cairo_t* cr, double x, double y, double s) {
   FillAndOutline(cr, Mix(kFur, palette::kInk, 0.15));
   EllipsePath(cr, 8, 36, 4.5, 5.5);
   FillAndOutline(cr, palette::kPink, 1.2);
-  help::Stroke(cr, {{13, 40}, {9, 31}}, 2.5, palette::kWhite);  // tusk
-  help::Eye(cr, 20, 27, 2.2);
-  help::Stroke(cr, {{16, 22}, {24, 24}}, 2, palette::kInk);  // angry brow
+  Stroke(cr, {{13, 40}, {9, 31}}, 2.5, palette::kWhite);  // tusk
+  Eye(cr, 20, 27, 2.2);
+  Stroke(cr, {{16, 22}, {24, 24}}, 2, palette::kInk);  // angry brow
   cairo_move_to(cr, 28, 16);
   cairo_line_to(cr, 32, 6);
   cairo_line_to(cr, 36, 16);
@@ -191,11 +185,11 @@ void JumpHelp(cairo_t* cr) {
   Meadow(cr, w, h, 92);
   Boar(cr, 92, 56, 0.63);
   Dust(cr, 92 + kRunnerW * 0.63, 56, kTrailW * 0.63, 36);
-  help::MotionArrow(cr, {{150.0, 50.0}, {110.0, 50.0}}, palette::kRed);
+  MotionArrow(cr, {{150.0, 50.0}, {110.0, 50.0}}, palette::kRed);
   Kid(cr, 60, 60, 0.85, true, 0);
-  help::MotionArrow(cr, {{40.0, 88.0}, {44.0, 40.0}}, palette::kYellow);
-  help::TapRings(cr, 160, 16);
-  help::Pointer(cr, 160, 16, -0.35, 0.7);
+  MotionArrow(cr, {{40.0, 88.0}, {44.0, 40.0}}, palette::kYellow);
+  TapRings(cr, 160, 16);
+  Pointer(cr, 160, 16, -0.35, 0.7);
 }
 
 void AddJump(Catalogue& c) {

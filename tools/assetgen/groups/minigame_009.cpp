@@ -10,22 +10,16 @@
 // The buttons are the game's (15, 170, 70, 70) and (156, 170, 70, 70).
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kGuardW = 50;
 constexpr int kGuardH = 52;
 constexpr int kFrames = 4;
@@ -56,7 +50,7 @@ void Guard(cairo_t* cr, double x, double y, double s, double angle, bool down) {
   FillWithShadow(cr, down ? Mix(kArmour, palette::kInk, 0.3) : kArmour);
   CirclePath(cr, -3, 0, 9);  // helmet
   FillAndOutline(cr, kArmour);
-  help::Stroke(cr, {{-10, 0}, {4, 0}}, 2, Mix(kArmour, palette::kInk, 0.4));
+  Stroke(cr, {{-10, 0}, {4, 0}}, 2, Mix(kArmour, palette::kInk, 0.4));
   // The shield: a thick curved plate in front.
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, 0, 21, -0.95, 0.95);
@@ -70,7 +64,7 @@ void Guard(cairo_t* cr, double x, double y, double s, double angle, bool down) {
 
 // An arrow centred on (x, y), about 26 * s long, flying towards `angle`; a blocked one snapped
 // with a spark.
-void Arrow(cairo_t* cr, double x, double y, double s, double angle, bool blocked) {
+void FlyingArrow(cairo_t* cr, double x, double y, double s, double angle, bool blocked) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, s, s);
@@ -78,19 +72,19 @@ void Arrow(cairo_t* cr, double x, double y, double s, double angle, bool blocked
   if (blocked) {
     cairo_save(cr);
     cairo_rotate(cr, 0.5);
-    help::Stroke(cr, {{-12, 0}, {-1, 0}}, 2.5, kWood);
+    Stroke(cr, {{-12, 0}, {-1, 0}}, 2.5, kWood);
     cairo_restore(cr);
     cairo_save(cr);
     cairo_translate(cr, 4, 3);
     cairo_rotate(cr, -0.6);
-    help::Stroke(cr, {{0, 0}, {7, 0}}, 2.5, kWood);
+    Stroke(cr, {{0, 0}, {7, 0}}, 2.5, kWood);
     cairo_restore(cr);
     StarPath(cr, 8, -3, 6, 2.5, 5);
     FillAndOutline(cr, palette::kYellow, 1.0);
   } else {
-    help::Stroke(cr, {{-12, 0}, {8, 0}}, 2.5, kWood);
-    help::Polygon(cr, {{13, 0}, {6, -4}, {6, 4}}, palette::kGrey, 1.0);
-    help::Polygon(cr, {{-13, -4}, {-8, 0}, {-13, 4}, {-10, 0}}, palette::kRed, 1.0);
+    Stroke(cr, {{-12, 0}, {8, 0}}, 2.5, kWood);
+    Polygon(cr, {{13, 0}, {6, -4}, {6, 4}}, palette::kGrey, 1.0);
+    Polygon(cr, {{-13, -4}, {-8, 0}, {-13, 4}, {-10, 0}}, palette::kRed, 1.0);
   }
   cairo_restore(cr);
 }
@@ -111,7 +105,7 @@ void Archer(cairo_t* cr, double x, double y, double s, double angle) {
   cairo_set_line_width(cr, 1.8);
   SetColor(cr, kWood);
   cairo_stroke(cr);
-  help::Stroke(cr, {{15 * std::cos(1.1), -15 * std::sin(1.1)}, {-2, 0}, {15 * std::cos(1.1), 15 * std::sin(1.1)}}, 1,
+  Stroke(cr, {{15 * std::cos(1.1), -15 * std::sin(1.1)}, {-2, 0}, {15 * std::cos(1.1), 15 * std::sin(1.1)}}, 1,
                palette::kInk);
   CirclePath(cr, -4, 0, 7);
   FillAndOutline(cr, Mix(kHood, palette::kInk, 0.2));
@@ -142,7 +136,7 @@ void TurnButton(cairo_t* cr, double x, double y, double size, int way) {
   cairo_save(cr);
   cairo_translate(cr, ex, ey);
   cairo_rotate(cr, tangent);
-  help::Polygon(cr, {{8, 0}, {-3, -8}, {-3, 8}}, palette::kWhite, 1.5);
+  Polygon(cr, {{8, 0}, {-3, -8}, {-3, 8}}, palette::kWhite, 1.5);
   cairo_restore(cr);
 }
 
@@ -191,7 +185,7 @@ void DrawArrowSheet(cairo_t* cr, int, int) {
     const int from = (column + 1) % 4;
     const double towards = EdgeAngle(from) + M_PI;
     for (int row = 0; row < 2; ++row) {
-      Arrow(cr, column * kArrowCell + kArrowCell / 2.0, row * kArrowCell + kArrowCell / 2.0, 1.0, towards, row == 1);
+      FlyingArrow(cr, column * kArrowCell + kArrowCell / 2.0, row * kArrowCell + kArrowCell / 2.0, 1.0, towards, row == 1);
     }
   }
 }
@@ -210,7 +204,7 @@ void DrawFail(cairo_t* cr, int w, int h) {
 void GuardIcon(cairo_t* cr) {
   Courtyard(cr, 64, 64);
   Guard(cr, 22, 32, 0.8, 0.0, false);
-  Arrow(cr, 40, 32, 0.7, M_PI, true);
+  FlyingArrow(cr, 40, 32, 0.7, M_PI, true);
   Archer(cr, 54, 32, 0.6, M_PI);
 }
 
@@ -219,13 +213,13 @@ void GuardHelp(cairo_t* cr) {
   const double h = help::kArtHeight;
   Courtyard(cr, w, h);
   Archer(cr, w - 20, 40, 0.8, M_PI);
-  Arrow(cr, 138, 40, 0.9, M_PI, false);
-  help::MotionArrow(cr, {{126.0, 52.0}, {108.0, 52.0}}, palette::kRed);
+  FlyingArrow(cr, 138, 40, 0.9, M_PI, false);
+  MotionArrow(cr, {{126.0, 52.0}, {108.0, 52.0}}, palette::kRed);
   Guard(cr, 90, 40, 0.9, 0.0, false);
   TurnButton(cr, 14, 66, 36, -1);
   TurnButton(cr, 60, 66, 36, 1);
-  help::TapRings(cr, 92, 84, 7);  // on the button's right edge, the hand beside it
-  help::Pointer(cr, 92, 84, -1.2, 0.55);
+  TapRings(cr, 92, 84, 7);  // on the button's right edge, the hand beside it
+  Pointer(cr, 92, 84, -1.2, 0.55);
 }
 
 void AddGuard(Catalogue& c) {

@@ -8,22 +8,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kCell = 60;
 constexpr int kGridSide = 4;
 constexpr int kVariants = 12;
@@ -43,7 +37,7 @@ void Sheep(cairo_t* cr, double x, double y, double s, int variant) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, s, s);
-  for (const double lx : {-10.0, -3.0, 6.0, 12.0}) help::Stroke(cr, {{lx, 6}, {lx, 17}}, 3.5, kFace);
+  for (const double lx : {-10.0, -3.0, 6.0, 12.0}) Stroke(cr, {{lx, 6}, {lx, 17}}, 3.5, kFace);
   cairo_new_path(cr);
   for (const auto& p : {std::array<double, 3>{-12, -2, 8}, {-4, -7, 9}, {6, -6, 9}, {12, 0, 8}, {2, 3, 9}, {-9, 4, 8}}) {
     CirclePath(cr, p[0], p[1], p[2]);
@@ -55,11 +49,11 @@ void Sheep(cairo_t* cr, double x, double y, double s, int variant) {
   FillAndOutline(cr, kFace, 1.5);
   EllipsePath(cr, 14, hy - 5, 4, 2);  // ear
   FillAndOutline(cr, kFace, 1.0);
-  help::Eye(cr, 21, hy - 1.5, 1.5);
+  Eye(cr, 21, hy - 1.5, 1.5);
   CirclePath(cr, 11, hy - 6, 4);  // woolly top of the head
   FillAndOutline(cr, wool, 1.0);
   if (pose == 2) {
-    help::Stroke(cr, {{12, -1}, {16, 3}}, 2, palette::kRed);
+    Stroke(cr, {{12, -1}, {16, 3}}, 2, palette::kRed);
     CirclePath(cr, 15, 6, 3);
     FillAndOutline(cr, palette::kYellow, 1.0);
   }
@@ -74,7 +68,7 @@ void Wolf(cairo_t* cr, double x, double y, double s, int variant) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, s, s);
-  for (const double lx : {-11.0, -4.0, 6.0, 12.0}) help::Stroke(cr, {{lx, 5}, {lx, 17}}, 3.5, Mix(fur, palette::kInk, 0.4));
+  for (const double lx : {-11.0, -4.0, 6.0, 12.0}) Stroke(cr, {{lx, 5}, {lx, 17}}, 3.5, Mix(fur, palette::kInk, 0.4));
   cairo_move_to(cr, -14, -4);  // tail
   cairo_curve_to(cr, -22, -8, -26, -2, -23, 4);
   cairo_curve_to(cr, -20, 2, -17, 2, -14, 2);
@@ -83,8 +77,8 @@ void Wolf(cairo_t* cr, double x, double y, double s, int variant) {
   EllipsePath(cr, -1, 0, 15, 9);
   FillWithShadow(cr, fur);
   const double hy = pose == 1 ? 4.0 : -8.0;
-  help::Polygon(cr, {{10, hy - 4}, {12, hy - 14}, {16, hy - 5}}, fur, 1.5);
-  help::Polygon(cr, {{15, hy - 5}, {19, hy - 14}, {21, hy - 4}}, fur, 1.5);
+  Polygon(cr, {{10, hy - 4}, {12, hy - 14}, {16, hy - 5}}, fur, 1.5);
+  Polygon(cr, {{15, hy - 5}, {19, hy - 14}, {21, hy - 4}}, fur, 1.5);
   cairo_move_to(cr, 8, hy - 4);  // head and snout
   cairo_curve_to(cr, 14, hy - 8, 22, hy - 6, 28, hy);
   cairo_line_to(cr, 27, hy + 4);
@@ -94,11 +88,11 @@ void Wolf(cairo_t* cr, double x, double y, double s, int variant) {
   CirclePath(cr, 28, hy + 0.5, 1.8);
   SetColor(cr, palette::kInk);
   cairo_fill(cr);
-  help::Polygon(cr, {{20, hy + 4}, {21.5, hy + 7}, {23, hy + 4}}, palette::kWhite, 0.8);
-  help::Polygon(cr, {{24, hy + 3.5}, {25.2, hy + 6}, {26.4, hy + 3.5}}, palette::kWhite, 0.8);
-  help::Eye(cr, 17, hy - 2, 1.6);
-  help::Stroke(cr, {{14.5, hy - 5}, {19.5, hy - 3.5}}, 1.5, palette::kInk);  // mean brow
-  if (pose == 2) help::Stroke(cr, {{16, hy + 5}, {20, hy + 5.5}}, 1.2, palette::kRed);
+  Polygon(cr, {{20, hy + 4}, {21.5, hy + 7}, {23, hy + 4}}, palette::kWhite, 0.8);
+  Polygon(cr, {{24, hy + 3.5}, {25.2, hy + 6}, {26.4, hy + 3.5}}, palette::kWhite, 0.8);
+  Eye(cr, 17, hy - 2, 1.6);
+  Stroke(cr, {{14.5, hy - 5}, {19.5, hy - 3.5}}, 1.5, palette::kInk);  // mean brow
+  if (pose == 2) Stroke(cr, {{16, hy + 5}, {20, hy + 5.5}}, 1.2, palette::kRed);
   cairo_restore(cr);
 }
 
@@ -140,7 +134,7 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 
 void DrawSheepKill(cairo_t* cr, int w, int h) {
   // A red "no" over the sheep: the wrong one was shot.
-  help::Forbid(cr, w - 14, 14, 11);
+  Forbid(cr, w - 14, 14, 11);
   StarPath(cr, w / 2.0, h / 2.0 - 2, 9, 4, 8);
   FillAndOutline(cr, palette::kRed, 1.2);
 }
@@ -187,12 +181,12 @@ void WolfHelp(cairo_t* cr) {
   const double h = help::kArtHeight;
   Meadow(cr, w, h);
   Sheep(cr, 34, 56, 0.95, 1);
-  help::Forbid(cr, 54, 30, 8);
+  Forbid(cr, 54, 30, 8);
   Sheep(cr, 160, 70, 0.9, 6);
   Wolf(cr, 100, 34, 1.05, 0);
-  help::Tick(cr, 130, 14, 8);
-  help::TapRings(cr, 100, 54);  // under the wolf, so the hand leaves it in view
-  help::Pointer(cr, 100, 54, -0.35, 0.7);
+  Tick(cr, 130, 14, 8);
+  TapRings(cr, 100, 54);  // under the wolf, so the hand leaves it in view
+  Pointer(cr, 100, 54, -0.35, 0.7);
 }
 
 void AddWolf(Catalogue& c) {

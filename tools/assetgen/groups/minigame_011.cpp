@@ -10,22 +10,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kJumperW = 20;
 constexpr int kJumperH = 50;
 constexpr int kJumperFrames = 13;
@@ -54,21 +48,21 @@ void Jumper(cairo_t* cr, double x, double y, double s, double lift, bool caught)
   if (caught) {
     cairo_rotate(cr, 0.35);
   }
-  help::Stroke(cr, {{-2, -11}, {-3 - lift * 2, -1}}, 3, palette::kDarkGrey);
-  help::Stroke(cr, {{2, -11}, {3 + lift * 2, -1}}, 3, palette::kDarkGrey);
+  Stroke(cr, {{-2, -11}, {-3 - lift * 2, -1}}, 3, palette::kDarkGrey);
+  Stroke(cr, {{2, -11}, {3 + lift * 2, -1}}, 3, palette::kDarkGrey);
   RoundedRectPath(cr, -4.5, -20, 9, 11, 3);
   FillAndOutline(cr, palette::kPink, 1.2);
   const double arm = -12 - lift * 10;
-  help::Stroke(cr, {{-4, -18}, {-8, arm}}, 2.5, help::kSkin);
-  help::Stroke(cr, {{4, -18}, {8, arm}}, 2.5, help::kSkin);
+  Stroke(cr, {{-4, -18}, {-8, arm}}, 2.5, kSkin);
+  Stroke(cr, {{4, -18}, {8, arm}}, 2.5, kSkin);
   CirclePath(cr, 0, -24.5, 5);
-  FillAndOutline(cr, help::kSkin, 1.2);
+  FillAndOutline(cr, kSkin, 1.2);
   CirclePath(cr, -5.5, -26, 2.2);  // pigtails
   CirclePath(cr, 5.5, -26, 2.2);
   FillAndOutline(cr, palette::kBrown, 1.0);
   if (caught) {
-    help::Stroke(cr, {{-6, -6}, {6, -3}}, 2, kRope);
-    help::Stroke(cr, {{-6, -2}, {6, -6}}, 2, kRope);
+    Stroke(cr, {{-6, -6}, {6, -3}}, 2, kRope);
+    Stroke(cr, {{-6, -2}, {6, -6}}, 2, kRope);
   }
   cairo_restore(cr);
 }
@@ -78,14 +72,14 @@ void Turner(cairo_t* cr, double x, double y, double s, double side, const Rgba& 
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, s, s);
-  help::Stroke(cr, {{-3, -18}, {-4, 0}}, 4, palette::kDarkGrey);
-  help::Stroke(cr, {{3, -18}, {4, 0}}, 4, palette::kDarkGrey);
+  Stroke(cr, {{-3, -18}, {-4, 0}}, 4, palette::kDarkGrey);
+  Stroke(cr, {{3, -18}, {4, 0}}, 4, palette::kDarkGrey);
   RoundedRectPath(cr, -7, -34, 14, 18, 4);
   FillAndOutline(cr, shirt);
-  help::Stroke(cr, {{side * 5, -30}, {side * 12, -42}}, 3.5, help::kSkin);  // the hand holds the rope
+  Stroke(cr, {{side * 5, -30}, {side * 12, -42}}, 3.5, kSkin);  // the hand holds the rope
   CirclePath(cr, 0, -40, 7);
-  FillAndOutline(cr, help::kSkin);
-  help::Eye(cr, side * 3, -41, 1.3);
+  FillAndOutline(cr, kSkin);
+  Eye(cr, side * 3, -41, 1.3);
   cairo_restore(cr);
 }
 
@@ -122,7 +116,7 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   // The school behind the yard.
   cairo_rectangle(cr, 60, 40, 120, 60);
   FillAndOutline(cr, Mix(palette::kYellow, palette::kWhite, 0.4));
-  help::Polygon(cr, {{52, 42}, {120, 14}, {188, 42}}, palette::kRed, kOutline);
+  Polygon(cr, {{52, 42}, {120, 14}, {188, 42}}, palette::kRed, kOutline);
   for (int i = 0; i < 4; ++i) {
     cairo_rectangle(cr, 70 + i * 28, 54, 16, 14);
     FillAndOutline(cr, palette::kSky, 1.2);
@@ -168,9 +162,9 @@ void JumpRopeHelp(cairo_t* cr) {
   Turner(cr, w - 36, 92, 1.0, -1, palette::kPurple);
   Jumper(cr, w / 2.0 - 6, 78, 1.3, 1.0, false);
   Rope(cr, 36, w - 48, 50, 100, 3);
-  help::MotionArrow(cr, {{70.0, 96.0}, {82.0, 70.0}, {84.0, 50.0}}, palette::kWhite);
-  help::TapRings(cr, w - 62, 20);
-  help::Pointer(cr, w - 62, 20, -0.35, 0.6);
+  MotionArrow(cr, {{70.0, 96.0}, {82.0, 70.0}, {84.0, 50.0}}, palette::kWhite);
+  TapRings(cr, w - 62, 20);
+  Pointer(cr, w - 62, 20, -0.35, 0.6);
 }
 
 void AddJumpRope(Catalogue& c) {

@@ -7,17 +7,16 @@
 // background, so that only the fist shows while the hand is closed.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kStickW = 18;
 constexpr int kCapH = 5;
 constexpr int kMiddleH = 80;  // the longest stick of the first level
@@ -88,7 +87,7 @@ void Stick(cairo_t* cr, double x, double top, double length) {
 // the closed hand's picture: open, fingers stretched to the left just beside the stick's path
 // and the thumb up; or closed, the fingers wrapped round the stick in front of it.
 void Hand(cairo_t* cr, double ox, double oy, bool closed) {
-  const Rgba skin = help::kSkin;
+  const Rgba skin = kSkin;
   if (!closed) {
     // Sleeve and cuff.
     RoundedRectPath(cr, ox + 76, oy + 8, kBoardW - ox - 70, 30, 6);
@@ -205,11 +204,11 @@ void CatchStickHelp(cairo_t* cr) {
   const double w = help::kArtWidth, h = help::kArtHeight;
   Gradient(cr, 0, 0, w, h, Mix(palette::kSky, palette::kWhite, 0.3), palette::kSky);
   HandPanel(cr, 0, 40, false);
-  help::MotionArrow(cr, {{8, 14}, {8, 58}}, palette::kInk);
-  help::Arrow(cr, {88, 40}, {106, 40}, 3, palette::kInk);
+  MotionArrow(cr, {{8, 14}, {8, 58}}, palette::kInk);
+  Arrow(cr, {88, 40}, {106, 40}, 3, palette::kInk);
   HandPanel(cr, 104, 130, true);
-  help::TapRings(cr, 184, 34, 8);
-  help::Pointer(cr, 184, 42, -0.2, 0.7);
+  TapRings(cr, 184, 34, 8);
+  Pointer(cr, 184, 42, -0.2, 0.7);
 }
 
 void AddCatchStick(Catalogue& c) {

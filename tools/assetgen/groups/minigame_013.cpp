@@ -7,20 +7,16 @@
 // 105 x 54.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr double kGroundY = 158.0;
 constexpr double kPanelTop = 173.0;
 constexpr double kButtonY = 178.0, kButtonW = 105.0, kButtonH = 54.0;
@@ -127,7 +123,7 @@ void Walker(cairo_t* cr, double x, double y, int cell) {
   }
   // Head, with the face on the left.
   CirclePath(cr, 12, 7.5, 6);
-  FillAndOutline(cr, help::kSkin, 1.5);
+  FillAndOutline(cr, kSkin, 1.5);
   cairo_new_path(cr);
   cairo_arc(cr, 12, 7.5, 6, M_PI, 1.9 * M_PI);
   cairo_line_to(cr, 16, 5);
@@ -213,7 +209,7 @@ void DrawCharacterSheet(cairo_t* cr, int, int) {
 void BigFootIcon(cairo_t* cr) {
   Foot(cr, 2, 0, 0.36);
   Walker(cr, 38, 28, 0);
-  help::MotionArrow(cr, {{36, 60}, {60, 60}}, palette::kInk);
+  MotionArrow(cr, {{36, 60}, {60, 60}}, palette::kInk);
 }
 
 // The foot comes down over the character; a tap on the arrow button walks it out from under.
@@ -224,15 +220,15 @@ void BigFootHelp(cairo_t* cr) {
   cairo_rectangle(cr, 0, kGround, w, 8);
   FillAndOutline(cr, palette::kGreen, 1.5);
   Foot(cr, 22, kGround - 0.4 * kFootH, 0.4);
-  help::MotionArrow(cr, {{12, 6}, {12, 40}}, palette::kInk);
+  MotionArrow(cr, {{12, 6}, {12, 40}}, palette::kInk);
   Walker(cr, 90, kGround - kCellH, 1);
-  help::MotionArrow(cr, {{108, 46}, {136, 46}}, palette::kInk);
+  MotionArrow(cr, {{108, 46}, {136, 46}}, palette::kInk);
   // The right button, and the tap on it.
   Button(cr, 104, 72, 56, 28, "", palette::kBlue, 12);
   ArrowPath(cr, 130, 84, 0.6, false);
   FillAndOutline(cr, palette::kWhite, 1.5);
-  help::TapRings(cr, 146, 86, 7);
-  help::Pointer(cr, 150, 90, -0.3, 0.45);
+  TapRings(cr, 146, 86, 7);
+  Pointer(cr, 150, 90, -0.3, 0.45);
 }
 
 void AddBigFoot(Catalogue& c) {

@@ -7,20 +7,16 @@
 // its top at y 225, on the floor at y 254.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::EllipsePath;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kCoinW = 65;
 constexpr int kCoinH = 29;
 constexpr double kBoxX = 90.0, kBoxTop = 123.0, kBoxW = 65.0, kLidH = 22.0;
@@ -123,7 +119,7 @@ void CoinIcon(cairo_t* cr) {
   MoneyBox(cr, -kBoxW / 2.0, 56, kBoxW, 124);
   Coin(cr, -kCoinW / 2.0, 8);
   cairo_restore(cr);
-  help::MotionArrow(cr, {{54, 10}, {54, 34}}, palette::kInk);
+  MotionArrow(cr, {{54, 10}, {54, 34}}, palette::kInk);
 }
 
 // The coin slides along the rail; a tap as it is over the slot drops it in.
@@ -137,11 +133,11 @@ void CoinHelp(cairo_t* cr) {
   FillAndOutline(cr, palette::kGrey, 1.5);
   Coin(cr, 120, 12);
   cairo_restore(cr);
-  help::Arrow(cr, {48, 16}, {66, 16}, 3, palette::kInk);
-  help::Arrow(cr, {148, 16}, {130, 16}, 3, palette::kInk);
-  help::MotionArrow(cr, {{92, 34}, {92, 54}}, palette::kInk);
-  help::TapRings(cr, 162, 70, 7);
-  help::Pointer(cr, 166, 76, -0.3, 0.6);
+  Arrow(cr, {48, 16}, {66, 16}, 3, palette::kInk);
+  Arrow(cr, {148, 16}, {130, 16}, 3, palette::kInk);
+  MotionArrow(cr, {{92, 34}, {92, 54}}, palette::kInk);
+  TapRings(cr, 162, 70, 7);
+  Pointer(cr, 166, 76, -0.3, 0.6);
 }
 
 void AddCoin(Catalogue& c) {

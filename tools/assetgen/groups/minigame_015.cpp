@@ -8,20 +8,16 @@
 // the player's hamburger.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kLayerW = 58;
 constexpr int kLayerH = 14;
 constexpr int kBunH = 22;
@@ -152,13 +148,7 @@ void DrawStamp(cairo_t* cr, bool built) {
   cairo_fill(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   if (built) {
-    CirclePath(cr, c, c, c - 8);
-    cairo_set_line_width(cr, 11);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 7);
-    SetColor(cr, palette::kGreen);
-    cairo_stroke(cr);
+    Ring(cr, c, c, c - 8, 7, 11, palette::kGreen);
   } else {
     for (int k = 0; k < 2; ++k) {
       const double d = c - 12;
@@ -201,13 +191,13 @@ void HamburgerHelp(cairo_t* cr) {
   Burger(cr, 14, order, 3, 44);
   BottomBun(cr, 110, 53);
   Filling(cr, order[0], 110, 44);
-  help::Arrow(cr, {78, 40}, {102, 40}, 3, palette::kInk);
+  Arrow(cr, {78, 40}, {102, 40}, 3, palette::kInk);
   // The next filling's button, tapped.
   Button(cr, 108, 66, 64, 30, "", palette::kPaper, 12);
   Filling(cr, order[1], 111, 73);
-  help::MotionArrow(cr, {{140, 66}, {140, 30}}, palette::kInk);
-  help::TapRings(cr, 168, 82, 7);
-  help::Pointer(cr, 172, 86, -0.3, 0.4);
+  MotionArrow(cr, {{140, 66}, {140, 30}}, palette::kInk);
+  TapRings(cr, 168, 82, 7);
+  Pointer(cr, 172, 86, -0.3, 0.4);
 }
 
 void AddHamburger(Catalogue& c) {

@@ -6,19 +6,16 @@
 // tower stands on the table at y 173; the cross is 68 x 64 at (86, 122).
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::EllipsePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kBlockW = 40;
 constexpr int kBlockH = 37;
 constexpr int kCrossW = 68;
@@ -48,7 +45,7 @@ void Block(cairo_t* cr, int colour, double x, double y) {
   cairo_fill(cr);
 }
 
-void Cross(cairo_t* cr, double x, double y) {
+void FailCross(cairo_t* cr, double x, double y) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -105,7 +102,7 @@ void DarumaIcon(cairo_t* cr) {
   for (int i = 0; i < 3; ++i) Block(cr, tower[i], 14, 80 - 37 * i);
   Block(cr, 0, 70, 80);
   cairo_restore(cr);
-  help::MotionArrow(cr, {{34, 38}, {58, 38}}, palette::kInk);
+  MotionArrow(cr, {{34, 38}, {58, 38}}, palette::kInk);
 }
 
 // The lowest block is blue: a tap on the blue button knocks it out of the tower.
@@ -118,17 +115,17 @@ void DarumaHelp(cairo_t* cr) {
   for (int i = 0; i < 3; ++i) Block(cr, tower[i], 40, 104 - 37 * i);
   Block(cr, 2, 96, 104);
   cairo_restore(cr);
-  help::MotionArrow(cr, {{62, 86}, {96, 86}}, palette::kInk);
+  MotionArrow(cr, {{62, 86}, {96, 86}}, palette::kInk);
   for (int i = 0; i < 3; ++i) {
     Button(cr, 110 + 28 * i, 20, 26, 26, "", kColours[i], 10);
   }
-  help::TapRings(cr, 172, 32, 8);
-  help::Pointer(cr, 176, 40, -0.3, 0.6);
+  TapRings(cr, 172, 32, 8);
+  Pointer(cr, 176, 40, -0.3, 0.6);
 }
 
 void AddDaruma(Catalogue& c) {
   c.Picture("mg_017_daruma_bg.png", kBoardW, kBoardH, DrawBackground);
-  c.Picture("mg_017_daruma_fail.png", kCrossW, kCrossH, [](cairo_t* cr, int, int) { Cross(cr, 0, 0); });
+  c.Picture("mg_017_daruma_fail.png", kCrossW, kCrossH, [](cairo_t* cr, int, int) { FailCross(cr, 0, 0); });
   c.Picture("mg_017_daruma_red.png", kBlockW, kBlockH, [](cairo_t* cr, int, int) { Block(cr, 0, 0, 0); });
   c.Picture("mg_017_daruma_yellow.png", kBlockW, kBlockH, [](cairo_t* cr, int, int) { Block(cr, 1, 0, 0); });
   c.Picture("mg_017_daruma_blue.png", kBlockW, kBlockH, [](cairo_t* cr, int, int) { Block(cr, 2, 0, 0); });

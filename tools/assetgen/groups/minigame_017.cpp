@@ -6,19 +6,16 @@
 // (98, 124); the verdict stamps are 66 x 66 at (87, 106), over the number.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kDieSize = 76;
 constexpr double kDiceY = 23.0;
 constexpr double kDiceSpacing = 82.0;
@@ -79,13 +76,7 @@ void Stamp(cairo_t* cr, double x, double y, bool correct) {
   cairo_translate(cr, x, y);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   if (correct) {
-    CirclePath(cr, c, c, c - 8);
-    cairo_set_line_width(cr, 12);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 8);
-    SetColor(cr, palette::kGreen);
-    cairo_stroke(cr);
+    Ring(cr, c, c, c - 8, 8, 12, palette::kGreen);
   } else {
     cairo_move_to(cr, 12, 12);
     cairo_line_to(cr, kStampSize - 12, kStampSize - 12);
@@ -146,8 +137,8 @@ void DiceHelp(cairo_t* cr) {
   OutlinedText(cr, "= 7", 150, 12, w - 152, 28, 22, palette::kWhite, 1.5);
   Button(cr, 14, 62, 76, 38, "RIGHT", palette::kGreen, 14);
   Button(cr, 100, 62, 76, 38, "WRONG", palette::kRed, 14);
-  help::TapRings(cr, 80, 92, 7);
-  help::Pointer(cr, 84, 96, -0.3, 0.35);
+  TapRings(cr, 80, 92, 7);
+  Pointer(cr, 84, 96, -0.3, 0.35);
 }
 
 void AddDice(Catalogue& c) {

@@ -7,21 +7,16 @@
 // is 50 x 50 at (95, 178).
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::Speckle;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kFlierW = 50;
 constexpr int kFlierH = 31;
 constexpr int kFinderW = 64;
@@ -187,11 +182,11 @@ void UfoHelp(cairo_t* cr) {
   Gradient(cr, 0, 0, w, h, Rgba{0.16, 0.16, 0.40, 1.0}, Rgba{0.96, 0.55, 0.45, 1.0});
   Finder(cr, 62, 20, 74, 52);
   Saucer(cr, 74, 30);
-  help::MotionArrow(cr, {{20, 46}, {56, 46}}, palette::kWhite);
+  MotionArrow(cr, {{20, 46}, {56, 46}}, palette::kWhite);
   Doughnut(cr, 150, 60);
-  help::Forbid(cr, 190, 60, 7);
-  help::TapRings(cr, 30, 86, 7);
-  help::Pointer(cr, 34, 90, -0.3, 0.4);
+  Forbid(cr, 190, 60, 7);
+  TapRings(cr, 30, 86, 7);
+  Pointer(cr, 34, 90, -0.3, 0.4);
 }
 
 void AddUfo(Catalogue& c) {

@@ -6,21 +6,16 @@
 // lip, so each sheet cell carries that lip too.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kCell = 80;
 constexpr int kCells = 5;
 constexpr int kBlinkCells = 2;
@@ -79,7 +74,7 @@ void Critter(cairo_t* cr, double x, double y, double rise, bool girl, bool hit) 
     RoundedRectPath(cr, cx - 18, top + 26, 36, 40, 10);
     FillAndOutline(cr, kDress);
     CirclePath(cr, cx, top + 16, 15);
-    FillAndOutline(cr, help::kSkin);
+    FillAndOutline(cr, kSkin);
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, top + 16, 15, M_PI * 1.05, M_PI * 1.95);
     cairo_close_path(cr);
@@ -116,7 +111,7 @@ void Critter(cairo_t* cr, double x, double y, double rise, bool girl, bool hit) 
       SetColor(cr, palette::kInk);
       cairo_stroke(cr);
     } else {
-      help::Eye(cr, ex, ey, 2.2);
+      Eye(cr, ex, ey, 2.2);
     }
   }
   cairo_restore(cr);
@@ -204,9 +199,9 @@ void MoleHelp(cairo_t* cr) {
   Critter(cr, holes[0][0], holes[0][1], 40, false, false);
   HoleLip(cr, holes[1][0], holes[1][1]);
   Critter(cr, holes[2][0], holes[2][1], 40, true, false);
-  help::Forbid(cr, holes[2][0] + 66, holes[2][1] + 18, 7);
-  help::TapRings(cr, 56, 40, 7);
-  help::Pointer(cr, 62, 46, -0.4, 0.45);
+  Forbid(cr, holes[2][0] + 66, holes[2][1] + 18, 7);
+  TapRings(cr, 56, 40, 7);
+  Pointer(cr, 62, 46, -0.4, 0.45);
 }
 
 void AddMole(Catalogue& c) {

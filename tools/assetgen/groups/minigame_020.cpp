@@ -8,20 +8,17 @@
 // its top edge the line itself.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kGameId = 20;
 
 constexpr double kInsideX = 82.0;
@@ -82,11 +79,11 @@ void WaterBody(cairo_t* cr, double x, double y, double w, double h) {
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  cartoon::Speckle speckle{2020u};
+  Speckle speckle{2020u};
   for (int i = 0; i < 7; ++i) {
     const double bx = x + 6 + speckle.Next() * (w - 12);
     const double by = y + 4 + speckle.Next() * (h - 8);
-    cartoon::CirclePath(cr, bx, by, 1.2 + speckle.Next() * 1.6);
+    CirclePath(cr, bx, by, 1.2 + speckle.Next() * 1.6);
     SetColor(cr, Rgba{1.0, 1.0, 1.0, 0.55});
     cairo_fill(cr);
   }
@@ -197,10 +194,10 @@ void WaterHelp(cairo_t* cr) {
   Scene(cr, 196.0, 190.0, true);
   cairo_restore(cr);
   // The water rising towards the line.
-  help::MotionArrow(cr, {{120.0, 100.0}, {120.0, 82.0}}, palette::kBlue);
+  MotionArrow(cr, {{120.0, 100.0}, {120.0, 82.0}}, palette::kBlue);
   // Tap anywhere when it reaches the line.
-  help::TapRings(cr, 160.0, 62.0);
-  help::Pointer(cr, 160.0, 62.0);
+  TapRings(cr, 160.0, 62.0);
+  Pointer(cr, 160.0, 62.0);
 }
 
 void AddWater(Catalogue& c) {

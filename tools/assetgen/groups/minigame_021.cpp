@@ -9,21 +9,17 @@
 // (y 150, 86 below the picture's top).
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kGameId = 21;
 constexpr int kFigureW = 20;
 constexpr int kFigureH = 28;
@@ -37,7 +33,6 @@ constexpr double kCrossX = 240.0;
 constexpr double kCrossY = 86.0;
 constexpr double kScopeRadius = 30.0;
 
-const Rgba kSkin{1.0, 0.85, 0.70, 1.0};
 const Rgba kMask{0.16, 0.16, 0.20, 1.0};
 const Rgba kStripes{0.90, 0.90, 0.92, 1.0};
 const Rgba kHostageShirt = palette::kPink;
@@ -46,8 +41,8 @@ const Rgba kBrick{0.70, 0.46, 0.36, 1.0};
 // ---- Props: a figure stands with its feet at (x, y), about 28 points tall at s = 1 ----
 
 void Legs(cairo_t* cr, double x, double y, double s) {
-  help::Stroke(cr, {{x - 2.5 * s, y - 8 * s}, {x - 2.5 * s, y - 1}}, 3 * s, palette::kInk);
-  help::Stroke(cr, {{x + 2.5 * s, y - 8 * s}, {x + 2.5 * s, y - 1}}, 3 * s, palette::kInk);
+  Stroke(cr, {{x - 2.5 * s, y - 8 * s}, {x - 2.5 * s, y - 1}}, 3 * s, palette::kInk);
+  Stroke(cr, {{x + 2.5 * s, y - 8 * s}, {x + 2.5 * s, y - 1}}, 3 * s, palette::kInk);
 }
 
 // A robber in a striped jumper and a black mask, a pistol in hand; down: shot, eyes crossed.
@@ -59,27 +54,27 @@ void Robber(cairo_t* cr, double x, double y, double s, bool down) {
     cairo_translate(cr, -x, -y);
   }
   Legs(cr, x, y, s);
-  help::Stroke(cr, {{x + 4 * s, y - 16 * s}, {x + 9 * s, y - 14 * s}}, 3 * s, palette::kInk);
-  help::Box(cr, x + 7 * s, y - 17 * s, 4 * s, 3 * s, palette::kDarkGrey, 0.0, kOutlineThin);
-  help::Box(cr, x - 5.5 * s, y - 18 * s, 11 * s, 11 * s, kStripes, 3 * s, kOutlineThin);
+  Stroke(cr, {{x + 4 * s, y - 16 * s}, {x + 9 * s, y - 14 * s}}, 3 * s, palette::kInk);
+  Box(cr, x + 7 * s, y - 17 * s, 4 * s, 3 * s, palette::kDarkGrey, 0.0, kOutlineThin);
+  Box(cr, x - 5.5 * s, y - 18 * s, 11 * s, 11 * s, kStripes, 3 * s, kOutlineThin);
   for (double sy = -15; sy < -8; sy += 3.5) {
     cairo_rectangle(cr, x - 5 * s, y + sy * s, 10 * s, 1.3 * s);
   }
   SetColor(cr, kMask);
   cairo_fill(cr);
-  help::Circle(cr, x, y - 22.5 * s, 5.5 * s, kMask, kOutlineThin);
+  Circle(cr, x, y - 22.5 * s, 5.5 * s, kMask, kOutlineThin);
   cairo_rectangle(cr, x - 5 * s, y - 24 * s, 10 * s, 3 * s);
   SetColor(cr, kSkin);
   cairo_fill(cr);
   if (down) {
     for (double ex : {-2.0, 2.0}) {
-      help::Stroke(cr, {{x + (ex - 1) * s, y - 23.5 * s}, {x + (ex + 1) * s, y - 21.5 * s}}, 0.8, palette::kInk);
-      help::Stroke(cr, {{x + (ex - 1) * s, y - 21.5 * s}, {x + (ex + 1) * s, y - 23.5 * s}}, 0.8, palette::kInk);
+      Stroke(cr, {{x + (ex - 1) * s, y - 23.5 * s}, {x + (ex + 1) * s, y - 21.5 * s}}, 0.8, palette::kInk);
+      Stroke(cr, {{x + (ex - 1) * s, y - 21.5 * s}, {x + (ex + 1) * s, y - 23.5 * s}}, 0.8, palette::kInk);
     }
     cairo_restore(cr);
   } else {
-    help::Circle(cr, x - 2 * s, y - 22.5 * s, 0.9 * s, palette::kInk, 0.0);
-    help::Circle(cr, x + 2 * s, y - 22.5 * s, 0.9 * s, palette::kInk, 0.0);
+    Circle(cr, x - 2 * s, y - 22.5 * s, 0.9 * s, palette::kInk, 0.0);
+    Circle(cr, x + 2 * s, y - 22.5 * s, 0.9 * s, palette::kInk, 0.0);
   }
 }
 
@@ -87,23 +82,23 @@ void Robber(cairo_t* cr, double x, double y, double s, bool down) {
 void Hostage(cairo_t* cr, double x, double y, double s, bool hit) {
   Legs(cr, x, y, s);
   for (double side : {-1.0, 1.0}) {
-    help::Stroke(cr, {{x + side * 4 * s, y - 16 * s}, {x + side * 7.5 * s, y - 26 * s}}, 2.6 * s, palette::kInk);
-    help::Circle(cr, x + side * 7.5 * s, y - 26 * s, 1.6 * s, kSkin, kOutlineThin * 0.8);
+    Stroke(cr, {{x + side * 4 * s, y - 16 * s}, {x + side * 7.5 * s, y - 26 * s}}, 2.6 * s, palette::kInk);
+    Circle(cr, x + side * 7.5 * s, y - 26 * s, 1.6 * s, kSkin, kOutlineThin * 0.8);
   }
-  help::Box(cr, x - 5.5 * s, y - 18 * s, 11 * s, 11 * s, kHostageShirt, 3 * s, kOutlineThin);
-  help::Circle(cr, x, y - 21.5 * s, 5 * s, kSkin, kOutlineThin);
+  Box(cr, x - 5.5 * s, y - 18 * s, 11 * s, 11 * s, kHostageShirt, 3 * s, kOutlineThin);
+  Circle(cr, x, y - 21.5 * s, 5 * s, kSkin, kOutlineThin);
   cairo_new_path(cr);
   cairo_arc(cr, x, y - 21.5 * s, 5 * s, M_PI * 1.05, M_PI * 1.95);
   cairo_close_path(cr);
   FillAndOutline(cr, palette::kYellow, kOutlineThin * 0.8);
-  help::Circle(cr, x - 1.8 * s, y - 21 * s, 0.8 * s, palette::kInk, 0.0);
-  help::Circle(cr, x + 1.8 * s, y - 21 * s, 0.8 * s, palette::kInk, 0.0);
+  Circle(cr, x - 1.8 * s, y - 21 * s, 0.8 * s, palette::kInk, 0.0);
+  Circle(cr, x + 1.8 * s, y - 21 * s, 0.8 * s, palette::kInk, 0.0);
   if (hit) {
-    help::Ellipse(cr, x - 3 * s, y - 18.5 * s, 0.8 * s, 1.5 * s, palette::kSky, 0.0);
-    help::Ellipse(cr, x + 3 * s, y - 18.5 * s, 0.8 * s, 1.5 * s, palette::kSky, 0.0);
-    help::Burst(cr, x + 2 * s, y - 12 * s, 3.5 * s, palette::kRed);
+    Ellipse(cr, x - 3 * s, y - 18.5 * s, 0.8 * s, 1.5 * s, palette::kSky, 0.0);
+    Ellipse(cr, x + 3 * s, y - 18.5 * s, 0.8 * s, 1.5 * s, palette::kSky, 0.0);
+    Burst(cr, x + 2 * s, y - 12 * s, 3.5 * s, palette::kRed);
   } else {
-    help::Circle(cr, x, y - 18.8 * s, 1.0 * s, palette::kInk, 0.0);  // an "oh!" mouth
+    Circle(cr, x, y - 18.8 * s, 1.0 * s, palette::kInk, 0.0);  // an "oh!" mouth
   }
 }
 
@@ -115,20 +110,20 @@ void AngryHostage(cairo_t* cr, double cx, double top, int frame) {
   const double y = top + 64;
   Legs(cr, x, y, s);
   for (double side : {-1.0, 1.0}) {
-    help::Stroke(cr, {{x + side * 4 * s, y - 16 * s}, {x + side * 8.5 * s, y - (frame ? 24 : 22) * s}}, 2.6 * s,
+    Stroke(cr, {{x + side * 4 * s, y - 16 * s}, {x + side * 8.5 * s, y - (frame ? 24 : 22) * s}}, 2.6 * s,
                  palette::kInk);
-    help::Circle(cr, x + side * 8.5 * s, y - (frame ? 24 : 22) * s, 2.2 * s, kSkin, kOutlineThin);
+    Circle(cr, x + side * 8.5 * s, y - (frame ? 24 : 22) * s, 2.2 * s, kSkin, kOutlineThin);
   }
-  help::Box(cr, x - 5.5 * s, y - 18 * s, 11 * s, 11 * s, kHostageShirt, 3 * s, kOutline);
-  help::Circle(cr, x, y - 21.5 * s, 5 * s, Mix(kSkin, palette::kRed, 0.45), kOutline);
+  Box(cr, x - 5.5 * s, y - 18 * s, 11 * s, 11 * s, kHostageShirt, 3 * s, kOutline);
+  Circle(cr, x, y - 21.5 * s, 5 * s, Mix(kSkin, palette::kRed, 0.45), kOutline);
   // Frowning brows, eyes and a shouting mouth.
-  help::Stroke(cr, {{x - 3.6 * s, y - 24.2 * s}, {x - 1 * s, y - 23 * s}}, 1.6, palette::kInk);
-  help::Stroke(cr, {{x + 3.6 * s, y - 24.2 * s}, {x + 1 * s, y - 23 * s}}, 1.6, palette::kInk);
-  help::Circle(cr, x - 2 * s, y - 21.8 * s, 0.8 * s, palette::kInk, 0.0);
-  help::Circle(cr, x + 2 * s, y - 21.8 * s, 0.8 * s, palette::kInk, 0.0);
-  help::Ellipse(cr, x, y - 18.6 * s, 1.6 * s, (frame ? 1.3 : 0.9) * s, palette::kInk, 0.0);
+  Stroke(cr, {{x - 3.6 * s, y - 24.2 * s}, {x - 1 * s, y - 23 * s}}, 1.6, palette::kInk);
+  Stroke(cr, {{x + 3.6 * s, y - 24.2 * s}, {x + 1 * s, y - 23 * s}}, 1.6, palette::kInk);
+  Circle(cr, x - 2 * s, y - 21.8 * s, 0.8 * s, palette::kInk, 0.0);
+  Circle(cr, x + 2 * s, y - 21.8 * s, 0.8 * s, palette::kInk, 0.0);
+  Ellipse(cr, x, y - 18.6 * s, 1.6 * s, (frame ? 1.3 : 0.9) * s, palette::kInk, 0.0);
   // Steam of anger.
-  help::Burst(cr, x + shake * 14, top + 8, frame ? 6.5 : 5.0, palette::kRed);
+  Burst(cr, x + shake * 14, top + 8, frame ? 6.5 : 5.0, palette::kRed);
 }
 
 // The scope: a ring with a reticle, its centre at (cx, cy); a dark frame a little way out.
@@ -176,9 +171,9 @@ void Warehouse(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
   // Two high windows with a night sky.
   for (double x : {30.0, 150.0}) {
-    help::Box(cr, x, 24, 60, 44, Rgba{0.18, 0.22, 0.42, 1.0}, 3.0);
-    help::Stroke(cr, {{x + 30, 24}, {x + 30, 68}}, 2.0, palette::kInk);
-    help::Stroke(cr, {{x, 46}, {x + 60, 46}}, 2.0, palette::kInk);
+    Box(cr, x, 24, 60, 44, Rgba{0.18, 0.22, 0.42, 1.0}, 3.0);
+    Stroke(cr, {{x + 30, 24}, {x + 30, 68}}, 2.0, palette::kInk);
+    Stroke(cr, {{x, 46}, {x + 60, 46}}, 2.0, palette::kInk);
   }
   // The floor.
   Gradient(cr, 0, kFloorY, w, h - kFloorY, Rgba{0.45, 0.42, 0.40, 1.0}, Rgba{0.28, 0.26, 0.26, 1.0});
@@ -221,12 +216,12 @@ void SniperHelp(cairo_t* cr) {
   const double floor = 100.0;
   Robber(cr, 36, floor, 2.2, false);
   Hostage(cr, 86, floor, 2.2, false);
-  help::Forbid(cr, 104, 44);
+  Forbid(cr, 104, 44);
   Robber(cr, 132, floor, 2.2, false);
   Scope(cr, 36, floor - 30, 22);
-  help::MotionArrow(cr, {{64.0, 30.0}, {110.0, 30.0}}, palette::kWhite);
-  help::TapRings(cr, 176.0, 50.0);
-  help::Pointer(cr, 176.0, 50.0);
+  MotionArrow(cr, {{64.0, 30.0}, {110.0, 30.0}}, palette::kWhite);
+  TapRings(cr, 176.0, 50.0);
+  Pointer(cr, 176.0, 50.0);
 }
 
 void AddSniper(Catalogue& c) {

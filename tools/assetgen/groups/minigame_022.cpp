@@ -6,22 +6,17 @@
 // 15 x 25. The blast is drawn 19 left of and 16 above the character, centred on it: 88 x 56.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kGameId = 22;
 constexpr int kRunnerW = 50;
 constexpr int kRunnerH = 25;
@@ -33,7 +28,6 @@ constexpr int kBlastH = 56;
 
 const Rgba kGrass{0.40, 0.72, 0.32, 1.0};
 const Rgba kSoil{0.55, 0.38, 0.24, 1.0};
-const Rgba kSkin{1.0, 0.85, 0.70, 1.0};
 const Rgba kIron{0.18, 0.18, 0.24, 1.0};
 
 // ---- Props ----
@@ -41,37 +35,37 @@ const Rgba kIron{0.18, 0.18, 0.24, 1.0};
 // The runner, facing left, in a 50 x 25 box from (x, y): a little person leaning into the run.
 void Runner(cairo_t* cr, double x, double y) {
   // Legs mid-stride and arms swinging.
-  help::Stroke(cr, {{x + 25, y + 17}, {x + 17, y + 24}}, 3.0, palette::kInk);
-  help::Stroke(cr, {{x + 27, y + 17}, {x + 33, y + 24}}, 3.0, palette::kInk);
-  help::Stroke(cr, {{x + 24, y + 11}, {x + 15, y + 15}}, 2.5, palette::kInk);
-  help::Stroke(cr, {{x + 29, y + 11}, {x + 36, y + 7}}, 2.5, palette::kInk);
+  Stroke(cr, {{x + 25, y + 17}, {x + 17, y + 24}}, 3.0, palette::kInk);
+  Stroke(cr, {{x + 27, y + 17}, {x + 33, y + 24}}, 3.0, palette::kInk);
+  Stroke(cr, {{x + 24, y + 11}, {x + 15, y + 15}}, 2.5, palette::kInk);
+  Stroke(cr, {{x + 29, y + 11}, {x + 36, y + 7}}, 2.5, palette::kInk);
   // Body and head.
-  help::Box(cr, x + 20, y + 8, 12, 11, palette::kBlue, 3.5, kOutline);
-  help::Circle(cr, x + 24, y + 5, 5.0, kSkin, kOutline);
+  Box(cr, x + 20, y + 8, 12, 11, palette::kBlue, 3.5, kOutline);
+  Circle(cr, x + 24, y + 5, 5.0, kSkin, kOutline);
   cairo_new_path(cr);
   cairo_arc(cr, x + 24, y + 5, 5.0, M_PI * 1.1, M_PI * 2.1);
   cairo_close_path(cr);
   FillAndOutline(cr, palette::kBrown, kOutlineThin);
-  help::Circle(cr, x + 21.5, y + 5.5, 0.9, palette::kInk, 0.0);
+  Circle(cr, x + 21.5, y + 5.5, 0.9, palette::kInk, 0.0);
   // Dust kicked up behind.
-  help::Circle(cr, x + 42, y + 22, 2.5, Rgba{0.85, 0.80, 0.70, 0.8}, 0.0);
-  help::Circle(cr, x + 46, y + 20, 1.8, Rgba{0.85, 0.80, 0.70, 0.6}, 0.0);
+  Circle(cr, x + 42, y + 22, 2.5, Rgba{0.85, 0.80, 0.70, 0.8}, 0.0);
+  Circle(cr, x + 46, y + 20, 1.8, Rgba{0.85, 0.80, 0.70, 0.6}, 0.0);
 }
 
 // A bomb in a 15 x 25 box from (x, y): the ball at the bottom, the lit fuse above.
 void Bomb(cairo_t* cr, double x, double y) {
-  help::Stroke(cr, {{x + 8, y + 11}, {x + 9, y + 6}, {x + 12, y + 4}}, 1.6, palette::kBrown);
-  help::Burst(cr, x + 12.5, y + 3.5, 3.2, palette::kYellow);
-  help::Box(cr, x + 5, y + 9, 5, 3, palette::kDarkGrey, 0.0, kOutlineThin);
-  help::Circle(cr, x + 7.5, y + 17.5, 6.5, kIron, kOutlineThin * 1.5);
-  help::Circle(cr, x + 5.3, y + 15.3, 1.6, Rgba{1.0, 1.0, 1.0, 0.6}, 0.0);
+  Stroke(cr, {{x + 8, y + 11}, {x + 9, y + 6}, {x + 12, y + 4}}, 1.6, palette::kBrown);
+  Burst(cr, x + 12.5, y + 3.5, 3.2, palette::kYellow);
+  Box(cr, x + 5, y + 9, 5, 3, palette::kDarkGrey, 0.0, kOutlineThin);
+  Circle(cr, x + 7.5, y + 17.5, 6.5, kIron, kOutlineThin * 1.5);
+  Circle(cr, x + 5.3, y + 15.3, 1.6, Rgba{1.0, 1.0, 1.0, 0.6}, 0.0);
 }
 
 // The blast, centred on (cx, cy), about r wide.
 void Blast(cairo_t* cr, double cx, double cy, double r) {
-  cartoon::StarPath(cr, cx, cy, r, r * 0.6, 11);
+  StarPath(cr, cx, cy, r, r * 0.6, 11);
   FillWithShadow(cr, palette::kOrange);
-  cartoon::StarPath(cr, cx, cy, r * 0.62, r * 0.36, 9, 0.3);
+  StarPath(cr, cx, cy, r * 0.62, r * 0.36, 9, 0.3);
   FillAndOutline(cr, palette::kYellow, kOutlineThin);
   CirclePath(cr, cx, cy, r * 0.18);
   SetColor(cr, palette::kWhite);
@@ -85,7 +79,7 @@ void Field(cairo_t* cr, double w, double h) {
     double x, y, s;
   };
   for (const Cloud& c : {Cloud{50, 60, 1.0}, Cloud{170, 110, 0.8}}) {
-    for (int k = -1; k <= 1; ++k) help::Circle(cr, c.x + k * 14 * c.s, c.y - (k == 0 ? 6 : 0), 12 * c.s, palette::kWhite, 0.0);
+    for (int k = -1; k <= 1; ++k) Circle(cr, c.x + k * 14 * c.s, c.y - (k == 0 ? 6 : 0), 12 * c.s, palette::kWhite, 0.0);
   }
   cairo_rectangle(cr, 0, kGroundY, w, 10);
   FillAndOutline(cr, kGrass, kOutline);
@@ -136,11 +130,11 @@ void BombHelp(cairo_t* cr) {
   cairo_scale(cr, 1.6, 1.6);
   Bomb(cr, 0, 0);
   cairo_restore(cr);
-  help::MotionArrow(cr, {{92.0, 46.0}, {92.0, 58.0}}, palette::kRed);
-  help::Arrow(cr, {60.0, 52.0}, {36.0, 52.0}, 3.0, palette::kOrange);
-  help::Arrow(cr, {124.0, 52.0}, {148.0, 52.0}, 3.0, palette::kOrange);
-  help::TapRings(cr, 172.0, 30.0);
-  help::Pointer(cr, 172.0, 30.0);
+  MotionArrow(cr, {{92.0, 46.0}, {92.0, 58.0}}, palette::kRed);
+  Arrow(cr, {60.0, 52.0}, {36.0, 52.0}, 3.0, palette::kOrange);
+  Arrow(cr, {124.0, 52.0}, {148.0, 52.0}, 3.0, palette::kOrange);
+  TapRings(cr, 172.0, 30.0);
+  Pointer(cr, 172.0, 30.0);
 }
 
 void AddBomb(Catalogue& c) {

@@ -8,20 +8,17 @@
 // drawn 11 left of and 20 above the car, centred on its nose: 46 x 46.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kGameId = 23;
 constexpr int kCarW = 24;
 constexpr int kCarH = 35;
@@ -50,24 +47,24 @@ void Car(cairo_t* cr, double x, double y, double w, double h, const Rgba& body) 
   const double wheelW = w * 0.2;
   const double wheelH = h * 0.2;
   for (double wy : {y + h * 0.14, y + h * 0.66}) {
-    help::Box(cr, x - 0.5, wy, wheelW, wheelH, palette::kInk, 1.0, 0.0);
-    help::Box(cr, x + w - wheelW + 0.5, wy, wheelW, wheelH, palette::kInk, 1.0, 0.0);
+    Box(cr, x - 0.5, wy, wheelW, wheelH, palette::kInk, 1.0, 0.0);
+    Box(cr, x + w - wheelW + 0.5, wy, wheelW, wheelH, palette::kInk, 1.0, 0.0);
   }
-  help::Box(cr, x + 1.5, y + 0.5, w - 3, h - 1, body, w * 0.3, kOutline);
-  help::Box(cr, x + w * 0.2, y + h * 0.22, w * 0.6, h * 0.18, kGlassTint, 2.0, kOutlineThin);
-  help::Box(cr, x + w * 0.22, y + h * 0.68, w * 0.56, h * 0.12, kGlassTint, 2.0, kOutlineThin);
-  help::Box(cr, x + w * 0.25, y + h * 0.42, w * 0.5, h * 0.24, Mix(body, palette::kWhite, 0.25), 2.0, 0.0);
-  help::Circle(cr, x + w * 0.25, y + 2.5, 1.6, palette::kYellow, 0.0);
-  help::Circle(cr, x + w * 0.75, y + 2.5, 1.6, palette::kYellow, 0.0);
+  Box(cr, x + 1.5, y + 0.5, w - 3, h - 1, body, w * 0.3, kOutline);
+  Box(cr, x + w * 0.2, y + h * 0.22, w * 0.6, h * 0.18, kGlassTint, 2.0, kOutlineThin);
+  Box(cr, x + w * 0.22, y + h * 0.68, w * 0.56, h * 0.12, kGlassTint, 2.0, kOutlineThin);
+  Box(cr, x + w * 0.25, y + h * 0.42, w * 0.5, h * 0.24, Mix(body, palette::kWhite, 0.25), 2.0, 0.0);
+  Circle(cr, x + w * 0.25, y + 2.5, 1.6, palette::kYellow, 0.0);
+  Circle(cr, x + w * 0.75, y + 2.5, 1.6, palette::kYellow, 0.0);
 }
 
 // The carrier: a yellow sled on wheels with the car's place marked, in the 44 x 72 box at (x, y).
 void Carrier(cairo_t* cr, double x, double y) {
   for (double wy : {y + 8, y + 54}) {
-    help::Box(cr, x, wy, 6, 10, palette::kInk, 1.5, 0.0);
-    help::Box(cr, x + kCarrierW - 6, wy, 6, 10, palette::kInk, 1.5, 0.0);
+    Box(cr, x, wy, 6, 10, palette::kInk, 1.5, 0.0);
+    Box(cr, x + kCarrierW - 6, wy, 6, 10, palette::kInk, 1.5, 0.0);
   }
-  help::Box(cr, x + 3, y + 2, kCarrierW - 6, kCarrierH - 4, kCarrierYellow, 5.0, kOutline);
+  Box(cr, x + 3, y + 2, kCarrierW - 6, kCarrierH - 4, kCarrierYellow, 5.0, kOutline);
   for (double sx = x + 6; sx < x + kCarrierW - 6; sx += 8) {
     cairo_move_to(cr, sx, y + 5);
     cairo_line_to(cr, sx + 5, y + 5);
@@ -77,13 +74,13 @@ void Carrier(cairo_t* cr, double x, double y) {
   }
   SetColor(cr, palette::kInk);
   cairo_fill(cr);
-  help::Box(cr, x + 8, y + 25, kCarW + 4, kCarH + 4, Mix(kCarrierYellow, palette::kInk, 0.25), 3.0, kOutlineThin);
+  Box(cr, x + 8, y + 25, kCarW + 4, kCarH + 4, Mix(kCarrierYellow, palette::kInk, 0.25), 3.0, kOutlineThin);
 }
 
 void Crash(cairo_t* cr, double cx, double cy, double r) {
-  cartoon::StarPath(cr, cx, cy, r, r * 0.55, 9, 0.2);
+  StarPath(cr, cx, cy, r, r * 0.55, 9, 0.2);
   FillWithShadow(cr, palette::kOrange);
-  cartoon::StarPath(cr, cx, cy, r * 0.55, r * 0.3, 7);
+  StarPath(cr, cx, cy, r * 0.55, r * 0.3, 7);
   FillAndOutline(cr, palette::kYellow, kOutlineThin);
 }
 
@@ -157,11 +154,11 @@ void ParkingHelp(cairo_t* cr) {
   Car(cr, kFirstSpaceX + 2 * kSpacePitch, kSpaceTop + 18, kCarW, kCarH, kPlayerCar);
   cairo_restore(cr);
   const double carX = (kFirstSpaceX + 2 * kSpacePitch + kCarW / 2.0) * s;
-  help::MotionArrow(cr, {{carX, 96.0}, {carX, 72.0}}, palette::kYellow);
-  help::Arrow(cr, {carX - 24, 100.0}, {carX - 44, 100.0}, 3.0, palette::kWhite);
-  help::Arrow(cr, {carX + 24, 100.0}, {carX + 44, 100.0}, 3.0, palette::kWhite);
-  help::TapRings(cr, 172.0, 66.0);
-  help::Pointer(cr, 172.0, 66.0);
+  MotionArrow(cr, {{carX, 96.0}, {carX, 72.0}}, palette::kYellow);
+  Arrow(cr, {carX - 24, 100.0}, {carX - 44, 100.0}, 3.0, palette::kWhite);
+  Arrow(cr, {carX + 24, 100.0}, {carX + 44, 100.0}, 3.0, palette::kWhite);
+  TapRings(cr, 172.0, 66.0);
+  Pointer(cr, 172.0, 66.0);
 }
 
 void AddParking(Catalogue& c) {

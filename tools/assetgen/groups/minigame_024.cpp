@@ -6,20 +6,17 @@
 // it stands in the dish's middle.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kGameId = 24;
 constexpr int kBacterium = 9;
 constexpr int kVerdictW = 67;
@@ -55,24 +52,18 @@ void Bacterium(cairo_t* cr, double x, double y, double s, int frame) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, frame == 0 ? 0.5 : -0.5);
-  cartoon::EllipsePath(cr, 0, 0, 3.9 * s, 2.6 * s);
+  EllipsePath(cr, 0, 0, 3.9 * s, 2.6 * s);
   FillAndOutline(cr, kGerm, 0.9 * s);
   const double tail = frame == 0 ? 1.0 : -1.0;
-  help::Stroke(cr, {{3.6 * s, 0}, {4.3 * s, tail * 0.9 * s}}, 0.8 * s, palette::kInk);
-  help::Circle(cr, -1.6 * s, -0.4 * s, 0.7 * s, palette::kInk, 0.0);
+  Stroke(cr, {{3.6 * s, 0}, {4.3 * s, tail * 0.9 * s}}, 0.8 * s, palette::kInk);
+  Circle(cr, -1.6 * s, -0.4 * s, 0.7 * s, palette::kInk, 0.0);
   cairo_restore(cr);
 }
 
 // The verdict: a green ring for the right dish, a red cross for the wrong one, centred on (cx, cy).
 void Verdict(cairo_t* cr, double cx, double cy, double r, bool right) {
   if (right) {
-    cartoon::CirclePath(cr, cx, cy, r);
-    cairo_set_line_width(cr, r * 0.42);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, r * 0.28);
-    SetColor(cr, palette::kGreen);
-    cairo_stroke(cr);
+    Ring(cr, cx, cy, r, r * 0.28, r * 0.42, palette::kGreen);
     return;
   }
   for (double a : {M_PI / 4, -M_PI / 4}) {
@@ -105,7 +96,7 @@ void DrawSuccess(cairo_t* cr, int w, int h) { Verdict(cr, w / 2.0, h / 2.0, 26, 
 
 // Bacteria at fixed places of a dish for the icon and the how-to-play picture.
 void Sprinkle(cairo_t* cr, const DishRect& d, int count, double s, unsigned seed) {
-  cartoon::Speckle speckle{seed};
+  Speckle speckle{seed};
   for (int i = 0; i < count; ++i) {
     const double x = d.x + 3 + speckle.Next() * (d.w - 9 * s - 6);
     const double y = d.y + 6 + speckle.Next() * (d.h - 9 * s - 12);
@@ -129,9 +120,9 @@ void BacteriaHelp(cairo_t* cr) {
   for (const DishRect& d : {left, right}) Dish(cr, d);
   Sprinkle(cr, left, 4, 1.5, 5u);
   Sprinkle(cr, right, 6, 1.5, 11u);
-  help::Tick(cr, 160, 16, 8);
-  help::TapRings(cr, 154.0, 60.0);
-  help::Pointer(cr, 156.0, 62.0);
+  Tick(cr, 160, 16, 8);
+  TapRings(cr, 154.0, 60.0);
+  Pointer(cr, 156.0, 62.0);
 }
 
 void AddBacteria(Catalogue& c) {

@@ -5,20 +5,18 @@
 // in it at y 109, down to the door's sill at y 205: every visitor picture is 64 x 96.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kGameId = 25;
 constexpr int kDoorW = 64;
 constexpr int kDoorH = 115;
@@ -30,7 +28,6 @@ constexpr double kDoorX[] = {21.0, 95.0, 169.0};
 const Rgba kStone{0.90, 0.85, 0.74, 1.0};
 const Rgba kWood{0.55, 0.34, 0.20, 1.0};
 const Rgba kInside{0.16, 0.12, 0.14, 1.0};
-const Rgba kSkin{1.0, 0.85, 0.70, 1.0};
 const Rgba kSuit{0.32, 0.50, 0.34, 1.0};
 const Rgba kStripes{0.92, 0.92, 0.94, 1.0};
 const Rgba kMask{0.14, 0.14, 0.18, 1.0};
@@ -40,8 +37,8 @@ const Rgba kMask{0.14, 0.14, 0.18, 1.0};
 enum class Pose { kPeek, kAim, kFire, kShot };
 
 void Legs(cairo_t* cr, double cx, double bottom) {
-  help::Stroke(cr, {{cx - 7, bottom - 28}, {cx - 7, bottom - 2}}, 7, palette::kInk);
-  help::Stroke(cr, {{cx + 7, bottom - 28}, {cx + 7, bottom - 2}}, 7, palette::kInk);
+  Stroke(cr, {{cx - 7, bottom - 28}, {cx - 7, bottom - 2}}, 7, palette::kInk);
+  Stroke(cr, {{cx + 7, bottom - 28}, {cx + 7, bottom - 2}}, 7, palette::kInk);
 }
 
 // The robber: striped jumper, black mask, a pistol.
@@ -55,7 +52,7 @@ void Robber(cairo_t* cr, double x, double y, Pose pose) {
     cairo_translate(cr, -cx, -bottom);
   }
   Legs(cr, cx, bottom);
-  help::Box(cr, cx - 16, bottom - 62, 32, 38, kStripes, 9, kOutline);
+  Box(cr, cx - 16, bottom - 62, 32, 38, kStripes, 9, kOutline);
   for (double sy = bottom - 56; sy < bottom - 28; sy += 9) {
     cairo_rectangle(cr, cx - 15, sy, 30, 3.5);
   }
@@ -63,28 +60,28 @@ void Robber(cairo_t* cr, double x, double y, Pose pose) {
   cairo_fill(cr);
   // The gun arm.
   const bool raised = pose == Pose::kAim || pose == Pose::kFire;
-  const help::Pt hand = raised ? help::Pt{cx + 16, bottom - 60} : help::Pt{cx + 20, bottom - 34};
-  help::Stroke(cr, {{cx + 12, bottom - 54}, hand}, 6, palette::kInk);
-  help::Box(cr, hand.x - 2, hand.y - 5, 12, 6, palette::kDarkGrey, 1, kOutlineThin);
-  if (pose == Pose::kFire) help::Burst(cr, hand.x + 8, hand.y - 10, 7, palette::kYellow);
+  const Pt hand = raised ? Pt{cx + 16, bottom - 60} : Pt{cx + 20, bottom - 34};
+  Stroke(cr, {{cx + 12, bottom - 54}, hand}, 6, palette::kInk);
+  Box(cr, hand.x - 2, hand.y - 5, 12, 6, palette::kDarkGrey, 1, kOutlineThin);
+  if (pose == Pose::kFire) Burst(cr, hand.x + 8, hand.y - 10, 7, palette::kYellow);
   // Head with the mask's eye band.
-  help::Circle(cr, cx, bottom - 74, 14, kMask, kOutline);
+  Circle(cr, cx, bottom - 74, 14, kMask, kOutline);
   cairo_rectangle(cr, cx - 13, bottom - 79, 26, 8);
   SetColor(cr, kSkin);
   cairo_fill(cr);
   if (pose == Pose::kShot) {
     for (double ex : {-5.0, 5.0}) {
-      help::Stroke(cr, {{cx + ex - 2.5, bottom - 77.5}, {cx + ex + 2.5, bottom - 72.5}}, 1.5, palette::kInk);
-      help::Stroke(cr, {{cx + ex - 2.5, bottom - 72.5}, {cx + ex + 2.5, bottom - 77.5}}, 1.5, palette::kInk);
+      Stroke(cr, {{cx + ex - 2.5, bottom - 77.5}, {cx + ex + 2.5, bottom - 72.5}}, 1.5, palette::kInk);
+      Stroke(cr, {{cx + ex - 2.5, bottom - 72.5}, {cx + ex + 2.5, bottom - 77.5}}, 1.5, palette::kInk);
     }
     cairo_restore(cr);
-    help::Burst(cr, x + 14, y + 16, 7, palette::kYellow);
+    Burst(cr, x + 14, y + 16, 7, palette::kYellow);
   } else {
-    help::Eye(cr, cx - 5, bottom - 75, 2.0);
-    help::Eye(cr, cx + 5, bottom - 75, 2.0);
+    Eye(cr, cx - 5, bottom - 75, 2.0);
+    Eye(cr, cx + 5, bottom - 75, 2.0);
     if (raised) {
-      help::Stroke(cr, {{cx - 9, bottom - 82}, {cx - 2, bottom - 80}}, 2, palette::kInk);
-      help::Stroke(cr, {{cx + 9, bottom - 82}, {cx + 2, bottom - 80}}, 2, palette::kInk);
+      Stroke(cr, {{cx - 9, bottom - 82}, {cx - 2, bottom - 80}}, 2, palette::kInk);
+      Stroke(cr, {{cx + 9, bottom - 82}, {cx + 2, bottom - 80}}, 2, palette::kInk);
     }
   }
 }
@@ -94,32 +91,32 @@ void Customer(cairo_t* cr, double x, double y, bool shot) {
   const double cx = x + 32;
   const double bottom = y + kVisitorH;
   Legs(cr, cx, bottom);
-  help::Stroke(cr, {{cx - 12, bottom - 54}, {cx - 22, bottom - 34}}, 6, palette::kInk);
-  help::Box(cr, cx - 16, bottom - 62, 32, 38, kSuit, 9, kOutline);
+  Stroke(cr, {{cx - 12, bottom - 54}, {cx - 22, bottom - 34}}, 6, palette::kInk);
+  Box(cr, cx - 16, bottom - 62, 32, 38, kSuit, 9, kOutline);
   cairo_move_to(cr, cx - 5, bottom - 62);
   cairo_line_to(cr, cx, bottom - 46);
   cairo_line_to(cr, cx + 5, bottom - 62);
   cairo_close_path(cr);
   FillAndOutline(cr, palette::kWhite, kOutlineThin);
-  help::Circle(cr, cx - 24, bottom - 30, 8, Rgba{0.85, 0.75, 0.45, 1.0}, kOutline);
-  help::Label(cr, "$", cx - 32, bottom - 38, 16, 16, 11);
-  help::Circle(cr, cx, bottom - 74, 13, kSkin, kOutline);
-  help::Box(cr, cx - 15, bottom - 90, 30, 5, palette::kDarkGrey, 1, kOutlineThin);
-  help::Box(cr, cx - 10, bottom - 104, 20, 15, palette::kDarkGrey, 2, kOutlineThin);
+  Circle(cr, cx - 24, bottom - 30, 8, Rgba{0.85, 0.75, 0.45, 1.0}, kOutline);
+  Label(cr, "$", cx - 32, bottom - 38, 16, 16, 11);
+  Circle(cr, cx, bottom - 74, 13, kSkin, kOutline);
+  Box(cr, cx - 15, bottom - 90, 30, 5, palette::kDarkGrey, 1, kOutlineThin);
+  Box(cr, cx - 10, bottom - 104, 20, 15, palette::kDarkGrey, 2, kOutlineThin);
   if (shot) {
-    help::Stroke(cr, {{cx - 7, bottom - 77}, {cx - 2, bottom - 74}}, 1.8, palette::kInk);
-    help::Stroke(cr, {{cx + 7, bottom - 77}, {cx + 2, bottom - 74}}, 1.8, palette::kInk);
-    help::Ellipse(cr, cx - 6, bottom - 69, 1.8, 3.5, palette::kSky, 0.0);
-    help::Ellipse(cr, cx, bottom - 66, 3.5, 2.5, palette::kInk, 0.0);
+    Stroke(cr, {{cx - 7, bottom - 77}, {cx - 2, bottom - 74}}, 1.8, palette::kInk);
+    Stroke(cr, {{cx + 7, bottom - 77}, {cx + 2, bottom - 74}}, 1.8, palette::kInk);
+    Ellipse(cr, cx - 6, bottom - 69, 1.8, 3.5, palette::kSky, 0.0);
+    Ellipse(cr, cx, bottom - 66, 3.5, 2.5, palette::kInk, 0.0);
     cairo_save(cr);
     cairo_translate(cr, cx + 7, bottom - 80);
     cairo_rotate(cr, 0.6);
-    help::Box(cr, -6, -2.5, 12, 5, palette::kPaper, 1, kOutlineThin);
+    Box(cr, -6, -2.5, 12, 5, palette::kPaper, 1, kOutlineThin);
     cairo_restore(cr);
-    help::Burst(cr, cx + 4, bottom - 44, 6, palette::kRed);
+    Burst(cr, cx + 4, bottom - 44, 6, palette::kRed);
   } else {
-    help::Eye(cr, cx - 5, bottom - 75, 2.0);
-    help::Eye(cr, cx + 5, bottom - 75, 2.0);
+    Eye(cr, cx - 5, bottom - 75, 2.0);
+    Eye(cr, cx + 5, bottom - 75, 2.0);
     cairo_arc(cr, cx, bottom - 70, 4.5, 0.2 * M_PI, 0.8 * M_PI);
     cairo_set_line_width(cr, 1.8);
     SetColor(cr, palette::kInk);
@@ -129,7 +126,7 @@ void Customer(cairo_t* cr, double x, double y, bool shot) {
 
 // A door in its frame at (x, y): shut, or open on the dark hall.
 void Door(cairo_t* cr, double x, double y, bool open) {
-  help::Box(cr, x, y, kDoorW, kDoorH, kInside, 2, kOutline);
+  Box(cr, x, y, kDoorW, kDoorH, kInside, 2, kOutline);
   if (open) {
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + 12, y + 8);
@@ -139,10 +136,10 @@ void Door(cairo_t* cr, double x, double y, bool open) {
     FillAndOutline(cr, Mix(kWood, palette::kInk, 0.25), kOutlineThin);
     return;
   }
-  help::Box(cr, x + 3, y + 3, kDoorW - 6, kDoorH - 6, kWood, 2, kOutlineThin);
-  help::Box(cr, x + 10, y + 12, kDoorW - 20, 36, Mix(kWood, palette::kWhite, 0.15), 2, kOutlineThin);
-  help::Box(cr, x + 10, y + 58, kDoorW - 20, 44, Mix(kWood, palette::kWhite, 0.15), 2, kOutlineThin);
-  help::Circle(cr, x + kDoorW - 11, y + 62, 3, palette::kYellow, kOutlineThin);
+  Box(cr, x + 3, y + 3, kDoorW - 6, kDoorH - 6, kWood, 2, kOutlineThin);
+  Box(cr, x + 10, y + 12, kDoorW - 20, 36, Mix(kWood, palette::kWhite, 0.15), 2, kOutlineThin);
+  Box(cr, x + 10, y + 58, kDoorW - 20, 44, Mix(kWood, palette::kWhite, 0.15), 2, kOutlineThin);
+  Circle(cr, x + kDoorW - 11, y + 62, 3, palette::kYellow, kOutlineThin);
 }
 
 void Front(cairo_t* cr, double w, double h) {
@@ -156,14 +153,14 @@ void Front(cairo_t* cr, double w, double h) {
   cairo_line_to(cr, w - 4, 64);
   cairo_close_path(cr);
   FillWithShadow(cr, Mix(kStone, palette::kWhite, 0.3));
-  help::Label(cr, "BANK", w / 2 - 40, 40, 80, 22, 17);
-  help::Box(cr, 0, 66, w, 10, Mix(kStone, palette::kInk, 0.15), 0, kOutlineThin);
+  Label(cr, "BANK", w / 2 - 40, 40, 80, 22, 17);
+  Box(cr, 0, 66, w, 10, Mix(kStone, palette::kInk, 0.15), 0, kOutlineThin);
   // Pillars between the doors.
-  for (double px : {4.0, 88.0, 162.0, 236.0 - 2}) help::Box(cr, px - 2, 78, 6, 130, Mix(kStone, palette::kWhite, 0.4), 1, kOutlineThin);
+  for (double px : {4.0, 88.0, 162.0, 236.0 - 2}) Box(cr, px - 2, 78, 6, 130, Mix(kStone, palette::kWhite, 0.4), 1, kOutlineThin);
   for (double x : kDoorX) Door(cr, x, kDoorY, false);
   // Steps and the pavement.
-  help::Box(cr, -2, 205, w + 4, 10, Mix(kStone, palette::kInk, 0.2), 0, kOutline);
-  help::Box(cr, -2, 215, w + 4, h - 213, palette::kGrey, 0, kOutline);
+  Box(cr, -2, 205, w + 4, 10, Mix(kStone, palette::kInk, 0.2), 0, kOutline);
+  Box(cr, -2, 215, w + 4, h - 213, palette::kGrey, 0, kOutline);
 }
 
 void DrawBackground(cairo_t* cr, int w, int h) { Front(cr, w, h); }
@@ -201,11 +198,11 @@ void BankHelp(cairo_t* cr) {
   Door(cr, kDoorX[2], kDoorY, true);
   Customer(cr, kDoorX[2], kDoorY + 19, false);
   cairo_restore(cr);
-  help::Forbid(cr, (kDoorX[2] + 58 - 5) * s, 16);
+  Forbid(cr, (kDoorX[2] + 58 - 5) * s, 16);
   // The hand taps the robber's door from the shut door beside it.
   const double robberDoorRight = (kDoorX[0] + kDoorW - 5) * s;
-  help::TapRings(cr, robberDoorRight, 48.0);
-  help::Pointer(cr, robberDoorRight + 6, 52.0, -0.5);
+  TapRings(cr, robberDoorRight, 48.0);
+  Pointer(cr, robberDoorRight + 6, 52.0, -0.5);
 }
 
 void AddBank(Catalogue& c) {

@@ -10,20 +10,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kGameId = 26;
 constexpr double kGroundTop = 172.0;
 constexpr int kCellW = 30;
@@ -51,10 +48,10 @@ void Fish(cairo_t* cr, double x, double y) {
   cairo_line_to(cr, x + 10.5, y + 0.8);
   cairo_close_path(cr);
   FillAndOutline(cr, Mix(kFishBlue, palette::kInk, 0.2), kOutlineThin);
-  cartoon::EllipsePath(cr, x + 6, y + 9, 4.6, 5.6);
+  EllipsePath(cr, x + 6, y + 9, 4.6, 5.6);
   FillAndOutline(cr, kFishBlue, kOutlineThin);
-  help::Circle(cr, x + 4.2, y + 11.5, 1.1, palette::kWhite, 0.0);
-  help::Circle(cr, x + 4.2, y + 11.6, 0.55, palette::kInk, 0.0);
+  Circle(cr, x + 4.2, y + 11.5, 1.1, palette::kWhite, 0.0);
+  Circle(cr, x + 4.2, y + 11.6, 0.55, palette::kInk, 0.0);
 }
 
 // The cat in a 30 x 37 cell at (x, y), facing left, looking up with its mouth open at the top;
@@ -62,16 +59,16 @@ void Fish(cairo_t* cr, double x, double y) {
 void Cat(cairo_t* cr, double x, double y, int step) {
   const double bob = step >= 2 && step % 2 ? 1.0 : 0.0;
   // Tail on the right.
-  help::Stroke(cr, {{x + 22, y + 30}, {x + 28, y + 24}, {x + 27, y + 16}}, 3.0, palette::kInk);
-  help::Stroke(cr, {{x + 22, y + 30}, {x + 28, y + 24}, {x + 27, y + 16}}, 1.6, kFur);
+  Stroke(cr, {{x + 22, y + 30}, {x + 28, y + 24}, {x + 27, y + 16}}, 3.0, palette::kInk);
+  Stroke(cr, {{x + 22, y + 30}, {x + 28, y + 24}, {x + 27, y + 16}}, 1.6, kFur);
   // Legs: apart, together, by the step.
   const double spread = step < 2 ? 4.0 : (step % 2 ? 1.5 : 6.0);
-  help::Stroke(cr, {{x + 15 - spread, y + 29}, {x + 15 - spread, y + 36}}, 3.5, palette::kInk);
-  help::Stroke(cr, {{x + 15 + spread, y + 29}, {x + 15 + spread, y + 36}}, 3.5, palette::kInk);
+  Stroke(cr, {{x + 15 - spread, y + 29}, {x + 15 - spread, y + 36}}, 3.5, palette::kInk);
+  Stroke(cr, {{x + 15 + spread, y + 29}, {x + 15 + spread, y + 36}}, 3.5, palette::kInk);
   // Body and head thrown back.
-  cartoon::EllipsePath(cr, x + 15, y + 26 + bob, 9, 7);
+  EllipsePath(cr, x + 15, y + 26 + bob, 9, 7);
   FillAndOutline(cr, kFur, kOutline);
-  cartoon::CirclePath(cr, x + 15, y + 14 + bob, 9);
+  CirclePath(cr, x + 15, y + 14 + bob, 9);
   FillAndOutline(cr, kFur, kOutline);
   for (double side : {-1.0, 1.0}) {
     cairo_move_to(cr, x + 15 + side * 8.5, y + 10 + bob);
@@ -81,28 +78,28 @@ void Cat(cairo_t* cr, double x, double y, int step) {
     FillAndOutline(cr, kFur, kOutlineThin);
   }
   // The wide open mouth at the top, the eyes beside it looking up.
-  cartoon::EllipsePath(cr, x + 15, y + 6 + bob, 6, 4.2);
+  EllipsePath(cr, x + 15, y + 6 + bob, 6, 4.2);
   FillAndOutline(cr, Rgba{0.55, 0.10, 0.15, 1.0}, kOutlineThin);
-  cartoon::EllipsePath(cr, x + 15, y + 8 + bob, 3, 1.6);
+  EllipsePath(cr, x + 15, y + 8 + bob, 3, 1.6);
   SetColor(cr, palette::kPink);
   cairo_fill(cr);
-  help::Eye(cr, x + 10, y + 13 + bob, 1.4);
-  help::Eye(cr, x + 20, y + 13 + bob, 1.4);
-  help::Circle(cr, x + 15, y + 15.5 + bob, 1.2, palette::kPink, 0.0);
+  Eye(cr, x + 10, y + 13 + bob, 1.4);
+  Eye(cr, x + 20, y + 13 + bob, 1.4);
+  Circle(cr, x + 15, y + 15.5 + bob, 1.2, palette::kPink, 0.0);
 }
 
 // A catch: a yellow star burst around the mouth; a miss: a red splash.
 void Flash(cairo_t* cr, double cx, double cy, bool good) {
   if (good) {
-    cartoon::StarPath(cr, cx, cy, 13, 6, 8);
+    StarPath(cr, cx, cy, 13, 6, 8);
     FillAndOutline(cr, palette::kYellow, kOutlineThin);
     for (double dx : {-18.0, 18.0}) {
-      cartoon::StarPath(cr, cx + dx, cy - 4, 4.5, 2, 4);
+      StarPath(cr, cx + dx, cy - 4, 4.5, 2, 4);
       FillAndOutline(cr, palette::kWhite, kOutlineThin);
     }
     return;
   }
-  cartoon::StarPath(cr, cx, cy, 13, 7, 7, 0.2);
+  StarPath(cr, cx, cy, 13, 7, 7, 0.2);
   FillAndOutline(cr, palette::kRed, kOutlineThin);
   for (double a : {M_PI / 4, -M_PI / 4}) {
     cairo_save(cr);
@@ -121,12 +118,12 @@ void StepButton(cairo_t* cr, const ButtonRect& b, bool right) {
   const double cy = b.y + b.h / 2 - 2;
   const double dir = right ? 1.0 : -1.0;
   const double r = std::min(14.0, b.h / 3.5);
-  help::Polygon(cr, {{cx + dir * r * 1.15, cy}, {cx - dir * r * 0.7, cy - r}, {cx - dir * r * 0.7, cy + r}}, palette::kWhite);
+  Polygon(cr, {{cx + dir * r * 1.15, cy}, {cx - dir * r * 0.7, cy - r}, {cx - dir * r * 0.7, cy + r}}, palette::kWhite);
 }
 
 void Shore(cairo_t* cr, double w, double h) {
   Gradient(cr, 0, 0, w, kGroundTop, Rgba{0.45, 0.72, 0.98, 1.0}, Rgba{0.80, 0.92, 1.0, 1.0});
-  help::Circle(cr, 196, 36, 16, palette::kYellow, kOutline);
+  Circle(cr, 196, 36, 16, palette::kYellow, kOutline);
   cairo_rectangle(cr, 0, kGroundTop - 22, w, 22);
   SetColor(cr, Rgba{0.20, 0.52, 0.82, 1.0});
   cairo_fill(cr);
@@ -183,20 +180,20 @@ void FishHelp(cairo_t* cr) {
   cairo_scale(cr, 1.3, 1.3);
   Cat(cr, 0, 0, 2);
   cairo_restore(cr);
-  for (const help::Pt p : {help::Pt{84, 4}, help::Pt{122, 14}}) {
+  for (const Pt p : {Pt{84, 4}, Pt{122, 14}}) {
     cairo_save(cr);
     cairo_translate(cr, p.x, p.y);
     cairo_scale(cr, 1.3, 1.3);
     Fish(cr, 0, 0);
     cairo_restore(cr);
   }
-  help::MotionArrow(cr, {{130.0, 36.0}, {112.0, 50.0}}, palette::kBlue);
+  MotionArrow(cr, {{130.0, 36.0}, {112.0, 50.0}}, palette::kBlue);
   const ButtonRect left{22, 72, 70, 32};
   const ButtonRect right{106, 72, 70, 32};
   StepButton(cr, left, false);
   StepButton(cr, right, true);
-  help::TapRings(cr, 146.0, 90.0);
-  help::Pointer(cr, 150.0, 94.0);
+  TapRings(cr, 146.0, 90.0);
+  Pointer(cr, 150.0, 94.0);
 }
 
 void AddFish(Catalogue& c) {

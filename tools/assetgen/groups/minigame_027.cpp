@@ -9,21 +9,17 @@
 // putter (64 x 37) stands at (88, 260) behind the tee ball and reaches the board's bottom.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kBallW = 22;
 constexpr int kBallH = 21;
 constexpr int kBallCells = 3;
@@ -167,23 +163,10 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 }
 
 void DrawBallSheet(cairo_t* cr, int, int) {
-  for (int cell = 0; cell < kBallCells; ++cell) {
-    cairo_save(cr);
-    cairo_translate(cr, cell * kBallW, 0);
-    GolfBall(cr, cell);
-    cairo_restore(cr);
-  }
+  Strip(cr, kBallCells, kBallW, kBallH, GolfBall);
 }
 
 // ---- Icon and how-to-play: the same props, scaled ----
-
-void At(cairo_t* cr, double x, double y, double s, void (*prop)(cairo_t*)) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  prop(cr);
-  cairo_restore(cr);
-}
 
 void BallAt(cairo_t* cr, double x, double y, double s, int look) {
   cairo_save(cr);
@@ -199,8 +182,8 @@ void GolfIcon(cairo_t* cr) {
   cairo_clip(cr);
   Green(cr, 64, 64);
   cairo_restore(cr);
-  At(cr, 22, 8, 0.9, GolfHole);
-  At(cr, 6, 12, 0.55, GolfMarker);
+  DrawAt(cr, 22, 8, 0.9, GolfHole);
+  DrawAt(cr, 6, 12, 0.55, GolfMarker);
   BallAt(cr, 23, 38, 0.9, 0);
 }
 
@@ -210,8 +193,8 @@ void GolfHelp(cairo_t* cr) {
   Green(cr, w, h);
   Gauge(cr, 6.0, 4.0, 30.0, h - 4.0);
   // The marker stands level with the hole: the putt will stop there.
-  At(cr, 8.0, 20.0, 1.0, GolfMarker);
-  At(cr, 96.0, 14.0, 1.0, GolfHole);
+  DrawAt(cr, 8.0, 20.0, 1.0, GolfMarker);
+  DrawAt(cr, 96.0, 14.0, 1.0, GolfHole);
   cairo_move_to(cr, 42.0, 20.5);
   cairo_line_to(cr, 100.0, 20.5);
   cairo_set_dash(cr, (const double[]){4.0, 3.0}, 2, 0.0);
@@ -219,10 +202,10 @@ void GolfHelp(cairo_t* cr) {
   SetColor(cr, palette::kWhite);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0.0);
-  help::MotionArrow(cr, {{112.0, 84.0}, {112.0, 42.0}}, palette::kWhite);
+  MotionArrow(cr, {{112.0, 84.0}, {112.0, 42.0}}, palette::kWhite);
   BallAt(cr, 101.0, 84.0, 1.0, 0);
-  help::TapRings(cr, 168.0, 70.0);
-  help::Pointer(cr, 168.0, 70.0);
+  TapRings(cr, 168.0, 70.0);
+  Pointer(cr, 168.0, 70.0);
 }
 
 void AddGolf(Catalogue& c) {

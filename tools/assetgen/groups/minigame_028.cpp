@@ -9,21 +9,17 @@
 // sign (62 x 62) stands at (89, 100), over the knife's lane.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kDigitW = 26;
 constexpr int kDigitH = 34;
 constexpr int kKnifeW = 24;
@@ -204,12 +200,12 @@ void CarrotHelp(cairo_t* cr) {
   // The order: three pieces, and the two cuts that make them.
   RoundedRectPath(cr, 6.0, 5.0, 34.0, 36.0, 6.0);
   FillAndOutline(cr, palette::kWhite, 1.5);
-  help::Label(cr, "3", 6.0, 5.0, 34.0, 36.0, 26.0, palette::kRed);
+  Label(cr, "3", 6.0, 5.0, 34.0, 36.0, 26.0, palette::kRed);
   KnifeAt(cr, 103.0, 14.0, 1.0);
-  help::Arrow(cr, {132.0, 22.0}, {154.0, 22.0}, 3.0, palette::kBlue);
-  help::Arrow(cr, {98.0, 22.0}, {76.0, 22.0}, 3.0, palette::kBlue);
-  help::TapRings(cr, 176.0, 36.0);
-  help::Pointer(cr, 176.0, 36.0);
+  Arrow(cr, {132.0, 22.0}, {154.0, 22.0}, 3.0, palette::kBlue);
+  Arrow(cr, {98.0, 22.0}, {76.0, 22.0}, 3.0, palette::kBlue);
+  TapRings(cr, 176.0, 36.0);
+  Pointer(cr, 176.0, 36.0);
 }
 
 void AddCarrot(Catalogue& c) {

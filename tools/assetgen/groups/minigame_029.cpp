@@ -10,22 +10,17 @@
 // game's 25 x 32 box from x 7. The hit burst (60 x 54) covers the enemy's frame.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kFlyerW = 40;
 constexpr int kFlyerH = 60;
 constexpr int kStoneW = 40;
@@ -77,7 +72,7 @@ void BirdProp(cairo_t* cr) {
   cairo_line_to(cr, 4.5, 16.0);
   cairo_close_path(cr);
   FillAndOutline(cr, palette::kYellow, 1.0);
-  help::Eye(cr, 8.5, 11.5, 1.8);
+  Eye(cr, 8.5, 11.5, 1.8);
   cairo_move_to(cr, 33.0, 18.0);
   cairo_line_to(cr, 39.0, 15.0);
   cairo_line_to(cr, 38.0, 22.0);
@@ -126,8 +121,8 @@ void EnemyProp(cairo_t* cr, int step) {
   RoundedRectPath(cr, 12.0, 5.0, 34.0, 40.0, 14.0);
   FillWithShadow(cr, kMonster);
   // An angry face looking left, with a fang.
-  help::Eye(cr, 20.0, 18.0, 2.6);
-  help::Eye(cr, 30.0, 18.0, 2.6);
+  Eye(cr, 20.0, 18.0, 2.6);
+  Eye(cr, 30.0, 18.0, 2.6);
   cairo_move_to(cr, 16.0, 12.0);
   cairo_line_to(cr, 23.0, 15.0);
   cairo_move_to(cr, 34.0, 12.0);
@@ -179,10 +174,10 @@ void WitchProp(cairo_t* cr, int look) {
   FillWithShadow(cr, palette::kPink, kOutline, 1.5);
   // Face and hair.
   CirclePath(cr, 24.0, 24.0, 8.0);
-  FillAndOutline(cr, help::kSkin, 1.5);
+  FillAndOutline(cr, kSkin, 1.5);
   if (look == 0) {
-    help::Eye(cr, 21.0, 24.0, 1.6);
-    help::Eye(cr, 26.0, 24.0, 1.6);
+    Eye(cr, 21.0, 24.0, 1.6);
+    Eye(cr, 26.0, 24.0, 1.6);
     cairo_arc(cr, 23.0, 27.0, 2.5, 0.15 * M_PI, 0.85 * M_PI);
   } else {
     for (double ex : {21.0, 26.0}) {  // crossed-out eyes
@@ -245,16 +240,6 @@ void Scenery(cairo_t* cr, double w, double h, double ground) {
 
 void DrawBackground(cairo_t* cr, int w, int h) { Scenery(cr, w, h, kGroundY); }
 
-template <typename Prop>
-void Strip(cairo_t* cr, int frames, int cell_w, Prop prop) {
-  for (int f = 0; f < frames; ++f) {
-    cairo_save(cr);
-    cairo_translate(cr, f * cell_w, 0);
-    prop(cr, f);
-    cairo_restore(cr);
-  }
-}
-
 // ---- Icon and how-to-play ----
 
 void At(cairo_t* cr, double x, double y, double s, bool mirrored, void (*prop)(cairo_t*)) {
@@ -280,13 +265,13 @@ void WitchHelp(cairo_t* cr) {
   Scenery(cr, w, h, 96.0);
   At(cr, 40.0, -2.0, 0.7, false, BirdProp);
   // The stone drops straight onto the enemy; the witch walks beside it.
-  help::MotionArrow(cr, {{54.0, 40.0}, {54.0, 56.0}}, palette::kWhite);
+  MotionArrow(cr, {{54.0, 40.0}, {54.0, 56.0}}, palette::kWhite);
   At(cr, 40.0, 22.0, 0.7, false, StoneProp);
   At(cr, 36.0, 58.0, 0.7, false, Enemy0);
   At(cr, 108.0, 56.0, 0.7, false, Witch0);
-  help::Forbid(cr, 134.0, 60.0);
-  help::TapRings(cr, 172.0, 40.0);
-  help::Pointer(cr, 172.0, 40.0);
+  Forbid(cr, 134.0, 60.0);
+  TapRings(cr, 172.0, 40.0);
+  Pointer(cr, 172.0, 40.0);
 }
 
 void AddWitch(Catalogue& c) {
@@ -294,9 +279,9 @@ void AddWitch(Catalogue& c) {
   c.Picture("mg_030_drop_player.png", kFlyerW, kFlyerH, [](cairo_t* cr, int, int) { BirdProp(cr); });
   c.Picture("mg_030_drop_stone.png", kStoneW, kStoneH, [](cairo_t* cr, int, int) { StoneProp(cr); });
   c.Picture("mg_030_drop_enemy.png", kEnemyW * kEnemyFrames, kEnemyH,
-            [](cairo_t* cr, int, int) { Strip(cr, kEnemyFrames, kEnemyW, EnemyProp); });
+            [](cairo_t* cr, int, int) { Strip(cr, kEnemyFrames, kEnemyW, kEnemyH, EnemyProp); });
   c.Picture("mg_030_drop_witch.png", kWitchW * kWitchFrames, kWitchH,
-            [](cairo_t* cr, int, int) { Strip(cr, kWitchFrames, kWitchW, WitchProp); });
+            [](cairo_t* cr, int, int) { Strip(cr, kWitchFrames, kWitchW, kWitchH, WitchProp); });
   c.Picture("mg_030_drop_hit.png", kEnemyW, kEnemyH, [](cairo_t* cr, int, int) { HitProp(cr); });
 }
 

@@ -9,22 +9,16 @@
 // heart (86 x 60) from (77, 60), between their heads.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::HeartPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kManW = 130;
 constexpr int kManH = 200;
 constexpr int kWomanW = 100;
@@ -66,7 +60,7 @@ void ManProp(cairo_t* cr) {
   FillAndOutline(cr, palette::kRed, 1.2);
   // Head in profile.
   CirclePath(cr, 102.0, 62.0, 25.0);
-  FillWithShadow(cr, help::kSkin);
+  FillWithShadow(cr, kSkin);
   cairo_move_to(cr, 124.0, 58.0);
   cairo_line_to(cr, 130.0, 66.0);
   cairo_line_to(cr, 125.0, 68.0);
@@ -79,9 +73,9 @@ void ManProp(cairo_t* cr) {
   cairo_curve_to(cr, 112.0, 42.0, 96.0, 44.0, 90.0, 60.0);
   cairo_close_path(cr);
   FillAndOutline(cr, kHairMan, 1.5);
-  help::Eye(cr, 114.0, 58.0, 2.6);
+  Eye(cr, 114.0, 58.0, 2.6);
   EllipsePath(cr, 88.0, 66.0, 4.0, 5.5);
-  FillAndOutline(cr, help::kSkin, 1.2);
+  FillAndOutline(cr, kSkin, 1.2);
 }
 
 // The woman facing left, head at the upper left, lips at (4, 66), ponytail at the back.
@@ -98,7 +92,7 @@ void WomanProp(cairo_t* cr) {
   cairo_close_path(cr);
   FillAndOutline(cr, kHairWoman, 1.5);
   CirclePath(cr, 26.0, 56.0, 22.0);
-  FillWithShadow(cr, help::kSkin);
+  FillWithShadow(cr, kSkin);
   cairo_move_to(cr, 47.0, 60.0);
   cairo_curve_to(cr, 52.0, 26.0, 6.0, 20.0, 4.0, 48.0);
   cairo_curve_to(cr, 16.0, 40.0, 30.0, 40.0, 36.0, 58.0);
@@ -106,7 +100,7 @@ void WomanProp(cairo_t* cr) {
   FillAndOutline(cr, kHairWoman, 1.5);
   CirclePath(cr, 50.0, 42.0, 6.0);
   FillAndOutline(cr, palette::kPink, 1.5);
-  help::Eye(cr, 12.0, 54.0, 2.4);
+  Eye(cr, 12.0, 54.0, 2.4);
   EllipsePath(cr, 5.0, 66.0, 3.0, 2.4);
   SetColor(cr, palette::kRed);
   cairo_fill(cr);
@@ -185,7 +179,7 @@ void KissIcon(cairo_t* cr) {
   At(cr, -26.0, 10.0, 0.42, false, kManW, ManProp);
   At(cr, 29.0, 12.0, 0.42, false, kWomanW, WomanProp);
   cairo_restore(cr);
-  help::Heart(cr, 32.0, 10.0, 1.0);
+  Heart(cr, 32.0, 10.0, 1.0);
 }
 
 void KissHelp(cairo_t* cr) {
@@ -194,15 +188,15 @@ void KissHelp(cairo_t* cr) {
   Park(cr, w, h, 92.0);
   // She faces him: walk over and kiss.
   At(cr, -8.0, 14.0, 0.5, false, kManW, ManProp);
-  help::MotionArrow(cr, {{46.0, 88.0}, {62.0, 88.0}}, palette::kWhite);
+  MotionArrow(cr, {{46.0, 88.0}, {62.0, 88.0}}, palette::kWhite);
   At(cr, 66.0, 18.0, 0.5, false, kWomanW, WomanProp);
-  help::Heart(cr, 65.0, 20.0, 1.0);
-  help::Tick(cr, 100.0, 30.0, 7.0);
+  Heart(cr, 65.0, 20.0, 1.0);
+  Tick(cr, 100.0, 30.0, 7.0);
   // With her back turned: don't.
   At(cr, 150.0, 30.0, 0.34, true, kWomanW, WomanProp);
-  help::Forbid(cr, 188.0, 36.0);
-  help::TapRings(cr, 122.0, 86.0);
-  help::Pointer(cr, 122.0, 86.0);
+  Forbid(cr, 188.0, 36.0);
+  TapRings(cr, 122.0, 86.0);
+  Pointer(cr, 122.0, 86.0);
 }
 
 void AddKiss(Catalogue& c) {

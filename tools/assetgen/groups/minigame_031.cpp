@@ -6,23 +6,16 @@
 // the box. The board picture shows every bubble whole; the game draws the others over it.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::Speckle;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kCell = 57;
 constexpr double kCentre = kCell / 2.0;
 constexpr double kRadius = 20.0;
@@ -156,10 +149,10 @@ void BubbleHelp(cairo_t* cr) {
   WholeBubble(cr, 55.0, 74.0, r);
   TackBubble(cr, 97.0, 74.0, r);
   BurstBubble(cr, 139.0, 74.0, r);
-  help::Forbid(cr, 133.0, 20.0);
-  help::Forbid(cr, 112.0, 60.0);
-  help::TapRings(cr, 76.0, 34.0);
-  help::Pointer(cr, 76.0, 34.0);
+  Forbid(cr, 133.0, 20.0);
+  Forbid(cr, 112.0, 60.0);
+  TapRings(cr, 76.0, 34.0);
+  Pointer(cr, 76.0, 34.0);
 }
 
 void AddBubbleWrap(Catalogue& c) {

@@ -9,22 +9,17 @@
 // drawn 10 points in at y 143 and the digit (11 x 13 cells) 47 points in at y 148.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::Speckle;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kCanW = 43;
 constexpr int kCanH = 48;
 constexpr int kMoleW = 67;
@@ -96,8 +91,8 @@ void MoleProp(cairo_t* cr) {
   FillWithShadow(cr, kMoleFur, kOutline, 1.0);
   EllipsePath(cr, 21.5, 15.0, 6.0, 4.5);
   FillAndOutline(cr, palette::kPink, 1.2);
-  help::Eye(cr, 15.0, 10.0, 2.0);
-  help::Eye(cr, 28.0, 10.0, 2.0);
+  Eye(cr, 15.0, 10.0, 2.0);
+  Eye(cr, 28.0, 10.0, 2.0);
   CirclePath(cr, 39.0, 22.0, 4.0);
   FillAndOutline(cr, palette::kPink, 1.2);
   // The can's front rim in front of it.
@@ -182,16 +177,8 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 
 // ---- Icon and how-to-play ----
 
-void At(cairo_t* cr, double x, double y, double s, void (*prop)(cairo_t*)) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  prop(cr);
-  cairo_restore(cr);
-}
-
 void TrashIcon(cairo_t* cr) {
-  At(cr, 20.0, 6.0, 0.7, OpenCan);
+  DrawAt(cr, 20.0, 6.0, 0.7, OpenCan);
   cairo_move_to(cr, 18.0, 52.0);
   cairo_curve_to(cr, 14.0, 30.0, 20.0, 20.0, 30.0, 16.0);
   cairo_set_dash(cr, (const double[]){3.0, 3.0}, 2, 0.0);
@@ -206,19 +193,19 @@ void TrashHelp(cairo_t* cr) {
   const double w = help::kArtWidth;
   const double h = help::kArtHeight;
   Floor(cr, w, h);
-  At(cr, 80.0, 2.0, 0.8, OpenCan);
+  DrawAt(cr, 80.0, 2.0, 0.8, OpenCan);
   // The pointer above the ball, the arc the wind bends, and the wind panel.
-  help::Stroke(cr, {{98.0, 92.0}, {88.0, 64.0}}, 3.0, palette::kWhite);
-  help::MotionArrow(cr, {{92.0, 60.0}, {88.0, 40.0}, {97.0, 22.0}}, palette::kWhite);
+  Stroke(cr, {{98.0, 92.0}, {88.0, 64.0}}, 3.0, palette::kWhite);
+  MotionArrow(cr, {{92.0, 60.0}, {88.0, 40.0}, {97.0, 22.0}}, palette::kWhite);
   PaperBall(cr, 98.0, 94.0, 10.0);
   cairo_save(cr);
   cairo_translate(cr, 4.0, 30.0);
   WindPanel(cr);
   WindArrow(cr, 10.0, 21.0, kArrowW, kArrowH, true);
-  help::Label(cr, "2", 45.0, 24.0, 15.0, 17.0, 12.0);
+  Label(cr, "2", 45.0, 24.0, 15.0, 17.0, 12.0);
   cairo_restore(cr);
-  help::TapRings(cr, 160.0, 70.0);
-  help::Pointer(cr, 160.0, 70.0);
+  TapRings(cr, 160.0, 70.0);
+  Pointer(cr, 160.0, 70.0);
 }
 
 void AddTrashCan(Catalogue& c) {

@@ -7,20 +7,18 @@
 // are cells of 22 x 28: the equation's numbers stand in fields of three, three and six cells.
 #include <string>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kKeyW = 105;
 constexpr int kKeyH = 54;
 constexpr int kDigitW = 22;
@@ -90,32 +88,21 @@ void OperatorKey(cairo_t* cr, double x, double y, double w, double h, int op) {
 // A number in chalk digits right-aligned in a field of `cells` cells from (x, y), cut from the
 // same strip the game draws from.
 void ChalkNumber(cairo_t* cr, double x, double y, int number, int cells) {
-  const std::string text = std::to_string(number);
-  const int count = static_cast<int>(text.size());
-  for (int i = 0; i < count; ++i) {
-    const int d = text[i] - '0';
-    const double at = x + (cells - count + i) * kDigitW;
-    cairo_save(cr);
-    cairo_rectangle(cr, at, y, kDigitW, kDigitH);
-    cairo_clip(cr);
-    cairo_translate(cr, at - d * kDigitW, y);
-    DigitStrip(cr, kDigitW, kDigitH, kChalk, kOutline);
-    cairo_restore(cr);
-  }
+  StripNumber(cr, x, y, number, cells, kDigitW, kDigitH, kChalk, kOutline);
 }
 
 // The chalkboard with its frame, the "?" between the two numbers and the "=" before the result.
 void Chalkboard(cairo_t* cr, double x, double y, double w, double h) {
   RoundedRectPath(cr, x, y, w, h, 8);
-  cartoon::FillWithShadow(cr, kFrameWood);
+  FillWithShadow(cr, kFrameWood);
   RoundedRectPath(cr, x + 6, y + 6, w - 12, h - 12, 4);
   FillAndOutline(cr, kChalkboard, kOutline);
   // Faint chalk smudges.
-  cartoon::Speckle speckle{33u};
+  Speckle speckle{33u};
   for (int i = 0; i < 14; ++i) {
     const double sx = x + 12 + speckle.Next() * (w - 24);
     const double sy = y + 10 + speckle.Next() * (h - 20);
-    cartoon::EllipsePath(cr, sx, sy, 6 + 8 * speckle.Next(), 1.5);
+    EllipsePath(cr, sx, sy, 6 + 8 * speckle.Next(), 1.5);
     SetColor(cr, Rgba{1.0, 1.0, 1.0, 0.06});
     cairo_fill(cr);
   }
@@ -130,7 +117,7 @@ void MissingSign(cairo_t* cr, double cx, double cy, double size) {
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  cartoon::BigGlyphs(cr, "?", cx, cy, size * 0.62, palette::kYellow, 1.5);
+  BigGlyphs(cr, "?", cx, cy, size * 0.62, palette::kYellow, 1.5);
 }
 
 void EqualsSign(cairo_t* cr, double cx, double cy, double s) {
@@ -152,13 +139,7 @@ void RightMark(cairo_t* cr, double x, double y, double w, double h) {
   cairo_set_line_width(cr, 3.5);
   SetColor(cr, kRight);
   cairo_stroke(cr);
-  CirclePath(cr, x + w / 2, y + h / 2 - 2, h * 0.36);
-  cairo_set_line_width(cr, 9);
-  SetColor(cr, palette::kInk);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 5.5);
-  SetColor(cr, palette::kWhite);
-  cairo_stroke(cr);
+  Ring(cr, x + w / 2, y + h / 2 - 2, h * 0.36, 5.5, 9, palette::kWhite);
 }
 
 // The cross of a wrong answer over a key.
@@ -168,17 +149,7 @@ void WrongMark(cairo_t* cr, double x, double y, double w, double h) {
   cairo_fill(cr);
   const double cx = x + w / 2;
   const double cy = y + h / 2 - 2;
-  const double d = h * 0.3;
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_move_to(cr, cx - d, cy - d);
-    cairo_line_to(cr, cx + d, cy + d);
-    cairo_move_to(cr, cx + d, cy - d);
-    cairo_line_to(cr, cx - d, cy + d);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, pass == 0 ? 12 : 7);
-    SetColor(cr, pass == 0 ? palette::kInk : kWrong);
-    cairo_stroke(cr);
-  }
+  Cross(cr, cx, cy, h * 0.3, 7, 12, kWrong);
 }
 
 // ---- Board pictures ------------------------------------------------------------------------
@@ -228,8 +199,8 @@ void SignHelp(cairo_t* cr) {
   // The fingertip at the key's lower right corner, the hand below it.
   const double tipX = left + kSmallKeyW - 6;
   const double tipY = kKeyY + kSmallKeyH - 3;
-  help::TapRings(cr, tipX, tipY, 7);
-  help::Pointer(cr, tipX, tipY, -0.35, 0.55);
+  TapRings(cr, tipX, tipY, 7);
+  Pointer(cr, tipX, tipY, -0.35, 0.55);
 }
 
 void AddSign(Catalogue& c) {

@@ -7,22 +7,17 @@
 // drawn 14 points left of and 9 above the plane, the islander two 47 x 67 frames.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kPlaneW = 52;
 constexpr int kPlaneH = 30;
 constexpr int kLoadW = 15;
@@ -179,13 +174,13 @@ void Blast(cairo_t* cr, double x, double y, double w, double h) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, w / 80.0, h / 50.0);
-  cartoon::StarPath(cr, 0, 0, 25, 14, 11);
+  StarPath(cr, 0, 0, 25, 14, 11);
   cairo_restore(cr);
   FillAndOutline(cr, palette::kOrange, 1.5);
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, w / 80.0, h / 50.0);
-  cartoon::StarPath(cr, 0, 0, 15, 8, 9, 0.3);
+  StarPath(cr, 0, 0, 15, 8, 9, 0.3);
   cairo_restore(cr);
   FillAndOutline(cr, palette::kYellow, 1.0);
   CirclePath(cr, cx, cy, h * 0.12);
@@ -239,9 +234,9 @@ void Islander(cairo_t* cr, double x, double y, int frame) {
   const double fx = x + kIslanderW / 2.0;
   const double fy = y + kIslanderH - 2;
   if (frame == 0) {
-    help::PersonArmsUp(cr, fx, fy, s, palette::kYellow, palette::kInk);
+    PersonArmsUp(cr, fx, fy, s, palette::kYellow, palette::kInk);
   } else {
-    help::PersonRightArmUp(cr, fx, fy, s, palette::kYellow, palette::kInk);
+    PersonRightArmUp(cr, fx, fy, s, palette::kYellow, palette::kInk);
   }
   // Angry brows and a red face.
   CirclePath(cr, fx, fy - 26 * s, 6.5 * s - 1.5);
@@ -262,7 +257,7 @@ void SkyAndSea(cairo_t* cr, double w, double h, double sea_top) {
   cairo_rectangle(cr, 0, sea_top, w, 1.5);
   SetColor(cr, Rgba{1, 1, 1, 0.6});
   cairo_fill(cr);
-  cartoon::Speckle speckle{34u};
+  Speckle speckle{34u};
   for (int i = 0; i < 18; ++i) {
     const double wx = speckle.Next() * w;
     const double wy = sea_top + 6 + speckle.Next() * (h - sea_top - 10);
@@ -322,10 +317,10 @@ void SupplyHelp(cairo_t* cr) {
   Island(cr, 32, 44, 0);
   Parachute(cr, 57, 21);
   cairo_restore(cr);
-  help::MotionArrow(cr, {{104, 40}, {100, 52}, {96, 60}}, palette::kWhite);
-  help::MotionArrow(cr, {{56, 20}, {30, 20}}, palette::kWhite);  // the plane flies nose first
-  help::TapRings(cr, 160, 72, 8);
-  help::Pointer(cr, 160, 72, -0.35, 0.6);
+  MotionArrow(cr, {{104, 40}, {100, 52}, {96, 60}}, palette::kWhite);
+  MotionArrow(cr, {{56, 20}, {30, 20}}, palette::kWhite);  // the plane flies nose first
+  TapRings(cr, 160, 72, 8);
+  Pointer(cr, 160, 72, -0.35, 0.6);
 }
 
 void AddSupply(Catalogue& c) {

@@ -9,22 +9,17 @@
 // marks are 68 x 68 at (86, 82), over the middle of the ladder.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kRungW = 71;
 constexpr int kRungH = 6;
 constexpr int kPrizeW = 58;
@@ -64,7 +59,7 @@ void Rung(cairo_t* cr, double x, double y, double w, double h) {
 void Treasure(cairo_t* cr, double x, double y, double w, double h) {
   const double cx = x + w / 2;
   for (int i = 0; i < 3; ++i) {
-    cartoon::StarPath(cr, cx - 16 + i * 16, y + 5 + (i % 2) * 2, 4, 1.8, 4);
+    StarPath(cr, cx - 16 + i * 16, y + 5 + (i % 2) * 2, 4, 1.8, 4);
     SetColor(cr, palette::kWhite);
     cairo_fill(cr);
   }
@@ -110,14 +105,14 @@ void Climber(cairo_t* cr, double x, double y, int row, int column) {
   const double bob = (column % 2) * 1.0;
   if (row == 0) {
     // Climbing, seen from behind: arms up, one hand higher than the other.
-    help::PersonArmsUp(cr, x, y - bob, s, kShirt, palette::kBrown);
+    PersonArmsUp(cr, x, y - bob, s, kShirt, palette::kBrown);
     cairo_new_path(cr);
     cairo_arc(cr, x, y - bob - 26 * s, 6.5 * s, 0, 2 * M_PI);
     SetColor(cr, palette::kBrown);
     cairo_fill(cr);  // the back of the head
   } else if (row == 1) {
     // Walking along a rung, facing left.
-    help::Person(cr, x, y - bob, s, kShirt, palette::kBrown);
+    Person(cr, x, y - bob, s, kShirt, palette::kBrown);
     cairo_move_to(cr, x - 4, y - bob - 24);
     cairo_line_to(cr, x - 8, y - bob - 23);
     cairo_set_line_width(cr, 1.2);
@@ -125,7 +120,7 @@ void Climber(cairo_t* cr, double x, double y, int row, int column) {
     cairo_stroke(cr);
   } else {
     // Cheering with the treasure found.
-    help::PersonArmsUp(cr, x, y - (column % 2) * 2.0, s, kShirt, palette::kBrown);
+    PersonArmsUp(cr, x, y - (column % 2) * 2.0, s, kShirt, palette::kBrown);
   }
 }
 
@@ -139,25 +134,9 @@ void RoundMark(cairo_t* cr, double x, double y, double side, bool right) {
   SetColor(cr, palette::kInk);
   cairo_stroke(cr);
   if (right) {
-    CirclePath(cr, cx, cy, side * 0.3);
-    cairo_set_line_width(cr, 12);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 8);
-    SetColor(cr, palette::kGreen);
-    cairo_stroke(cr);
+    Ring(cr, cx, cy, side * 0.3, 8, 12, palette::kGreen);
   } else {
-    const double d = side * 0.24;
-    for (int pass = 0; pass < 2; ++pass) {
-      cairo_move_to(cr, cx - d, cy - d);
-      cairo_line_to(cr, cx + d, cy + d);
-      cairo_move_to(cr, cx + d, cy - d);
-      cairo_line_to(cr, cx - d, cy + d);
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_width(cr, pass == 0 ? 13 : 8);
-      SetColor(cr, pass == 0 ? palette::kInk : palette::kRed);
-      cairo_stroke(cr);
-    }
+    Cross(cr, cx, cy, side * 0.24, 8, 13, palette::kRed);
   }
 }
 
@@ -180,7 +159,7 @@ void StartButton(cairo_t* cr, double x, double y, double w, double h) {
 void Wall(cairo_t* cr, double w, double h) {
   SetColor(cr, kWall);
   cairo_paint(cr);
-  cartoon::Speckle speckle{35u};
+  Speckle speckle{35u};
   for (int row = 0; row * 18 < h; ++row) {
     for (int col = -1; col * 36 < w; ++col) {
       const double bx = col * 36 + (row % 2) * 18;
@@ -246,13 +225,13 @@ void LadderHelp(cairo_t* cr) {
   Rung(cr, poles[1] + 2, 58, 54, 5);
   Rung(cr, poles[0] + 2, 42, 54, 5);
   // The way taken, drawn over the ladder.
-  help::Stroke(cr, {{poles[2], kBottom}, {poles[2], 60}, {poles[1], 60}, {poles[1], 44}, {poles[0], 44}, {poles[0], kTop}},
+  Stroke(cr, {{poles[2], kBottom}, {poles[2], 60}, {poles[1], 60}, {poles[1], 44}, {poles[0], 44}, {poles[0], kTop}},
                3.0, Rgba{palette::kRed.r, palette::kRed.g, palette::kRed.b, 0.8});
   Climber(cr, poles[0], 52, 0, 0);
   Button(cr, poles[2] - 20, 73, 40, 16, "", palette::kGreen, 1.0);
   // The fingertip at the button's lower edge, the hand below it.
-  help::TapRings(cr, poles[2] + 8, 86, 6);
-  help::Pointer(cr, poles[2] + 8, 86, -0.35, 0.45);
+  TapRings(cr, poles[2] + 8, 86, 6);
+  Pointer(cr, poles[2] + 8, 86, -0.35, 0.45);
 }
 
 void AddLadder(Catalogue& c) {

@@ -10,22 +10,18 @@
 // the balloon's mouth at its point (25, 2).
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kBalloonSide = 142;
 constexpr int kValveW = 112;
 constexpr int kValveH = 92;
@@ -70,11 +66,11 @@ void Balloon(cairo_t* cr, double cx, double bottom, double side) {
   FillAndOutline(cr, Mix(kRubber, palette::kInk, 0.2), 1.5);
 }
 
-void Burst(cairo_t* cr, double x, double y, double side) {
+void PopBurst(cairo_t* cr, double x, double y, double side) {
   const double c = side / 2;
-  cartoon::StarPath(cr, x + c, y + c, side * 0.46, side * 0.28, 12);
+  StarPath(cr, x + c, y + c, side * 0.46, side * 0.28, 12);
   FillAndOutline(cr, palette::kYellow, kOutlineThick);
-  cartoon::Speckle speckle{36u};
+  Speckle speckle{36u};
   for (int i = 0; i < 14; ++i) {
     const double a = speckle.Next() * 2 * M_PI;
     const double d = side * (0.2 + 0.26 * speckle.Next());
@@ -82,7 +78,7 @@ void Burst(cairo_t* cr, double x, double y, double side) {
     const Rgba colours[] = {palette::kRed, palette::kBlue, palette::kGreen, palette::kPink};
     FillAndOutline(cr, colours[i % 4], 0.8);
   }
-  cartoon::BigGlyphs(cr, "POP!", x + c, y + c, side * 0.2, palette::kRed, 2.5);
+  BigGlyphs(cr, "POP!", x + c, y + c, side * 0.2, palette::kRed, 2.5);
 }
 
 void Whoosh(cairo_t* cr, double mouthX, double mouthY) {
@@ -247,11 +243,11 @@ void BalloonHelp(cairo_t* cr) {
   const double mouthX = 20 + (kValveX + kMouthX) * kScale;
   const double mouthY = -12 + (kValveY + kMouthY) * kScale;
   Balloon(cr, mouthX, mouthY, 70);
-  help::MotionArrow(cr, {{mouthX + 30, mouthY - 40}, {mouthX + 38, mouthY - 56}}, palette::kRed);
+  MotionArrow(cr, {{mouthX + 30, mouthY - 40}, {mouthX + 38, mouthY - 56}}, palette::kRed);
   const double pumpX = 20 + 206 * kScale;
   const double pumpY = -12 + 120 * kScale;
-  help::TapRings(cr, pumpX, pumpY, 7);
-  help::Pointer(cr, pumpX, pumpY, -0.35, 0.55);
+  TapRings(cr, pumpX, pumpY, 7);
+  Pointer(cr, pumpX, pumpY, -0.35, 0.55);
   (void)w;
   (void)h;
 }
@@ -261,7 +257,7 @@ void AddBalloon(Catalogue& c) {
             [](cairo_t* cr, int w, int h) { Balloon(cr, w / 2.0, h, w); });
   c.Picture("mg_037_balloon_bg.png", kBoardW, kBoardH, DrawBackground);
   c.Picture("mg_037_balloon_burst.png", kBalloonSide, kBalloonSide,
-            [](cairo_t* cr, int w, int) { Burst(cr, 0, 0, w); });
+            [](cairo_t* cr, int w, int) { PopBurst(cr, 0, 0, w); });
   c.Picture("mg_037_balloon_fly.png", kWhooshW, kWhooshH, [](cairo_t* cr, int, int) { Whoosh(cr, 25, 2); });
   c.Picture("mg_037_balloon_pump.png", kPatchW, kPatchH, DrawPressedPatch);
   const struct {

@@ -7,20 +7,18 @@
 // cells of 20 x 23 from 13 and 14 points into the key; the marks cover a key, 105 x 54.
 #include <string>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kCoinSide = 32;
 constexpr int kKeyW = 105;
 constexpr int kKeyH = 54;
@@ -59,7 +57,7 @@ void Coin(cairo_t* cr, int kind, double cx, double cy, double s, bool labelled =
   const CoinLook& look = kCoins[kind - 1];
   const double r = look.radius * s;
   CirclePath(cr, cx, cy, r);
-  cartoon::FillWithShadow(cr, look.metal, 1.5 * s, 1.5 * s);
+  FillWithShadow(cr, look.metal, 1.5 * s, 1.5 * s);
   CirclePath(cr, cx, cy, r - 2.5 * s);
   cairo_set_line_width(cr, 1.0 * s);
   SetColor(cr, Mix(look.metal, palette::kInk, 0.35));
@@ -75,25 +73,14 @@ void Coin(cairo_t* cr, int kind, double cx, double cy, double s, bool labelled =
 
 // A number in the key digits right-aligned in `cells` cells from (x, y), cut from the strip.
 void KeyNumber(cairo_t* cr, double x, double y, int number, int cells) {
-  const std::string text = std::to_string(number);
-  const int count = static_cast<int>(text.size());
-  for (int i = 0; i < count; ++i) {
-    const int d = text[i] - '0';
-    const double at = x + (cells - count + i) * kDigitW;
-    cairo_save(cr);
-    cairo_rectangle(cr, at, y, kDigitW, kDigitH);
-    cairo_clip(cr);
-    cairo_translate(cr, at - d * kDigitW, y);
-    DigitStrip(cr, kDigitW, kDigitH, kDigitInk, 0.0);
-    cairo_restore(cr);
-  }
+  StripNumber(cr, x, y, number, cells, kDigitW, kDigitH, kDigitInk, 0.0);
 }
 
 void AnswerKey(cairo_t* cr, double x, double y, double w, double h) { Button(cr, x, y, w, h, "", kKeyFace, 1.0); }
 
 void Tray(cairo_t* cr, double x, double y, double w, double h) {
   RoundedRectPath(cr, x, y, w, h, 8);
-  cartoon::FillWithShadow(cr, kTrayWood);
+  FillWithShadow(cr, kTrayWood);
   RoundedRectPath(cr, x + 5, y + 5, w - 10, h - 10, 5);
   FillAndOutline(cr, kFelt, 1.5);
 }
@@ -110,24 +97,9 @@ void Mark(cairo_t* cr, double x, double y, double w, double h, bool right) {
   const double cx = x + 13;
   const double cy = y + 12;
   if (right) {
-    CirclePath(cr, cx, cy, 8);
-    cairo_set_line_width(cr, 6.5);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 3.5);
-    SetColor(cr, palette::kGreen);
-    cairo_stroke(cr);
+    Ring(cr, cx, cy, 8, 3.5, 6.5, palette::kGreen);
   } else {
-    for (int pass = 0; pass < 2; ++pass) {
-      cairo_move_to(cr, cx - 7, cy - 7);
-      cairo_line_to(cr, cx + 7, cy + 7);
-      cairo_move_to(cr, cx + 7, cy - 7);
-      cairo_line_to(cr, cx - 7, cy + 7);
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_width(cr, pass == 0 ? 8 : 4.5);
-      SetColor(cr, pass == 0 ? palette::kInk : palette::kRed);
-      cairo_stroke(cr);
-    }
+    Cross(cr, cx, cy, 7, 4.5, 8, palette::kRed);
   }
 }
 
@@ -183,8 +155,8 @@ void CoinCountHelp(cairo_t* cr) {
   Mark(cr, left, kKeyY, kSmallKeyW, kSmallKeyH, true);
   const double tipX = left + kSmallKeyW - 6;
   const double tipY = kKeyY + kSmallKeyH - 3;
-  help::TapRings(cr, tipX, tipY, 7);
-  help::Pointer(cr, tipX, tipY, -0.35, 0.55);
+  TapRings(cr, tipX, tipY, 7);
+  Pointer(cr, tipX, tipY, -0.35, 0.55);
 }
 
 void AddCoinCount(Catalogue& c) {

@@ -9,22 +9,17 @@
 // x 0 and the guard's height, 240 x 214.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kOpponentW = 154;
 constexpr int kOpponentH = 200;
 constexpr int kGuardW = 162;
@@ -34,7 +29,7 @@ constexpr int kGloveH = 80;
 constexpr int kKnockedW = 240;
 constexpr int kKnockedH = 214;
 
-const Rgba kSkin{0.93, 0.72, 0.55, 1.0};
+const Rgba kBoxerSkin{0.93, 0.72, 0.55, 1.0};
 const Rgba kTrunks = palette::kPurple;
 const Rgba kTheirGloves = palette::kRed;
 const Rgba kOurGlove = palette::kBlue;
@@ -51,12 +46,12 @@ void Opponent(cairo_t* cr, double cx, double cy, bool out) {
   cairo_curve_to(cr, cx - 75, cy + 60, cx - 50, cy + 38, cx, cy + 38);
   cairo_curve_to(cr, cx + 50, cy + 38, cx + 75, cy + 60, cx + 75, cy + 135);
   cairo_close_path(cr);
-  FillWithShadow(cr, kSkin, kOutlineThick);
+  FillWithShadow(cr, kBoxerSkin, kOutlineThick);
   cairo_rectangle(cr, cx - 75, cy + 115, 150, 18);
   FillAndOutline(cr, kTrunks, kOutline);
   // Head.
   EllipsePath(cr, cx, cy, 31, 34);
-  FillWithShadow(cr, kSkin, kOutlineThick);
+  FillWithShadow(cr, kBoxerSkin, kOutlineThick);
   cairo_move_to(cr, cx - 31, cy - 8);
   cairo_curve_to(cr, cx - 30, cy - 42, cx + 30, cy - 42, cx + 31, cy - 8);
   cairo_curve_to(cr, cx + 18, cy - 22, cx - 18, cy - 22, cx - 31, cy - 8);
@@ -76,7 +71,7 @@ void Opponent(cairo_t* cr, double cx, double cy, bool out) {
     FillAndOutline(cr, Mix(palette::kRed, palette::kInk, 0.3), 1.5);
     for (int i = 0; i < 3; ++i) {
       const double a = -M_PI / 2 + (i - 1) * 0.9;
-      cartoon::StarPath(cr, cx + 44 * std::cos(a), cy - 22 + 20 * std::sin(a), 8, 3.5, 5);
+      StarPath(cr, cx + 44 * std::cos(a), cy - 22 + 20 * std::sin(a), 8, 3.5, 5);
       FillAndOutline(cr, palette::kYellow, 1.2);
     }
   } else {
@@ -133,9 +128,9 @@ void PunchingArm(cairo_t* cr, double x, double y, double w, double bottom) {
   Glove(cr, x + 2, y + 2, w - 6, 62, kOurGlove);
 }
 
-void Ring(cairo_t* cr, double w, double h) {
+void BoxingRing(cairo_t* cr, double w, double h) {
   Gradient(cr, 0, 0, w, h * 0.7, Mix(palette::kDarkGrey, palette::kInk, 0.5), palette::kDarkGrey);
-  cartoon::Speckle speckle{38u};
+  Speckle speckle{38u};
   for (int i = 0; i < 40; ++i) {  // the crowd's camera flashes
     CirclePath(cr, speckle.Next() * w, speckle.Next() * h * 0.5, 0.8 + speckle.Next() * 1.2);
     SetColor(cr, Rgba{1, 1, 1, 0.3 + 0.4 * speckle.Next()});
@@ -152,7 +147,7 @@ void Ring(cairo_t* cr, double w, double h) {
 // ---- Board pictures ------------------------------------------------------------------------
 
 void DrawBackground(cairo_t* cr, int w, int h) {
-  Ring(cr, w, h);
+  BoxingRing(cr, w, h);
   // Right of the round's bomb timer, which sits over the bottom left corner.
   OutlinedText(cr, "PUNCH WHEN HIS GUARD DROPS!", 66, 248, w - 72, 24, 12, palette::kYellow, 1.5);
 }
@@ -162,7 +157,7 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 void BoxingIcon(cairo_t* cr) {
   cairo_save(cr);
   cairo_scale(cr, 64.0 / kBoardW, 64.0 / kBoardW);
-  Ring(cr, kBoardW, kBoardW);
+  BoxingRing(cr, kBoardW, kBoardW);
   Opponent(cr, 120, 80, false);
   Guard(cr, 39, 110, kGuardW, kGuardH);
   PunchingArm(cr, 92, 140, kGloveW, 220);
@@ -177,14 +172,14 @@ void BoxingHelp(cairo_t* cr) {
   constexpr double kScale = 0.45;
   cairo_translate(cr, 44, -8);
   cairo_scale(cr, kScale, kScale);
-  Ring(cr, kBoardW, kBoardH);
+  BoxingRing(cr, kBoardW, kBoardH);
   Opponent(cr, 120, 67, false);
   Guard(cr, 39, 100, kGuardW, kGuardH);
   PunchingArm(cr, 92, 150, kGloveW, 230);  // on its way up to the face
   cairo_restore(cr);
-  help::MotionArrow(cr, {{36, 60}, {36, 80}}, palette::kRed);  // the guard comes down
-  help::TapRings(cr, 170, 70, 8);
-  help::Pointer(cr, 170, 70, -0.35, 0.6);
+  MotionArrow(cr, {{36, 60}, {36, 80}}, palette::kRed);  // the guard comes down
+  TapRings(cr, 170, 70, 8);
+  Pointer(cr, 170, 70, -0.35, 0.6);
   (void)w;
   (void)h;
 }

@@ -8,21 +8,17 @@
 // the game's two answer rectangles (105 x 54 at y 178).
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kLaneW = 30;
 constexpr int kBlockH = 156;
 constexpr int kStepH = 20;
@@ -30,11 +26,11 @@ constexpr int kFrameW = 30;
 constexpr int kFrameH = 32;
 constexpr int kFrames = 5;
 constexpr double kGroundY = 156.0;
-constexpr double kButtonY = 178.0;
-constexpr double kButtonW = 105.0;
-constexpr double kButtonH = 54.0;
-constexpr double kLeftButtonX = 11.0;
-constexpr double kRightButtonX = 124.0;
+constexpr double kButtonY = kAnswerButtons2[0].y;
+constexpr double kButtonW = kAnswerButtons2[0].w;
+constexpr double kButtonH = kAnswerButtons2[0].h;
+constexpr double kLeftButtonX = kAnswerButtons2[0].x;
+constexpr double kRightButtonX = kAnswerButtons2[1].x;
 
 const Rgba kTile{0.78, 0.30, 0.22, 1.0};
 const Rgba kBeam{0.55, 0.38, 0.26, 1.0};
@@ -90,27 +86,27 @@ void Runner(cairo_t* cr, double x, double y, int frame) {
     cairo_save(cr);
     cairo_translate(cr, x, y - 14);
     cairo_rotate(cr, 0.9);
-    help::PersonArmsUp(cr, 0, 14, 0.95, kShirt, palette::kBrown);
+    PersonArmsUp(cr, 0, 14, 0.95, kShirt, palette::kBrown);
     cairo_restore(cr);
     for (int i = 0; i < 2; ++i) {
-      cartoon::StarPath(cr, x - 9 + i * 16, y - 27 + i * 3, 4, 1.8, 5);
+      StarPath(cr, x - 9 + i * 16, y - 27 + i * 3, 4, 1.8, 5);
       FillAndOutline(cr, palette::kYellow, 0.8);
     }
     return;
   }
   const double stride = (frame % 2 == 0 ? 1.0 : -1.0) * (frame < 2 ? 4.0 : 2.0);
   const double bob = frame % 2 == 0 ? 0.0 : 1.0;
-  help::Stroke(cr, {{x - 2, y - 10 - bob}, {x - 2 - stride, y}}, 3.0, palette::kInk);
-  help::Stroke(cr, {{x + 2, y - 10 - bob}, {x + 2 + stride, y}}, 3.0, palette::kInk);
-  help::Stroke(cr, {{x, y - 17 - bob}, {x - 8, y - 12 - bob + stride * 0.5}}, 2.6, palette::kInk);
-  help::Stroke(cr, {{x, y - 17 - bob}, {x + 7, y - 13 - bob - stride * 0.5}}, 2.6, palette::kInk);
-  help::Box(cr, x - 6, y - 20 - bob, 12, 11, kShirt, 3.5, kOutline);
-  help::Circle(cr, x - 1, y - 25.5 - bob, 6, help::kSkin, kOutline);
+  Stroke(cr, {{x - 2, y - 10 - bob}, {x - 2 - stride, y}}, 3.0, palette::kInk);
+  Stroke(cr, {{x + 2, y - 10 - bob}, {x + 2 + stride, y}}, 3.0, palette::kInk);
+  Stroke(cr, {{x, y - 17 - bob}, {x - 8, y - 12 - bob + stride * 0.5}}, 2.6, palette::kInk);
+  Stroke(cr, {{x, y - 17 - bob}, {x + 7, y - 13 - bob - stride * 0.5}}, 2.6, palette::kInk);
+  Box(cr, x - 6, y - 20 - bob, 12, 11, kShirt, 3.5, kOutline);
+  Circle(cr, x - 1, y - 25.5 - bob, 6, kSkin, kOutline);
   cairo_new_path(cr);
   cairo_arc(cr, x - 1, y - 25.5 - bob, 6, M_PI * 1.05, M_PI * 1.95);
   cairo_close_path(cr);
   FillAndOutline(cr, palette::kBrown, kOutlineThin);
-  help::Eye(cr, x - 4, y - 25 - bob, 1.1);
+  Eye(cr, x - 4, y - 25 - bob, 1.1);
 }
 
 // A step button: an arrow pointing left or right.
@@ -183,14 +179,14 @@ void RoofHelp(cairo_t* cr) {
   for (int lane = 0; lane < 8; ++lane) {
     RoofBlock(cr, left + lane * kLane, lane == kGapLane ? -28 : -10, kLane, 50);
   }
-  help::MotionArrow(cr, {{left + 2.5 * kLane, 44}, {left + 2.5 * kLane, 56}}, palette::kRed);
+  MotionArrow(cr, {{left + 2.5 * kLane, 44}, {left + 2.5 * kLane, 56}}, palette::kRed);
   Runner(cr, left + 4.5 * kLane, kGround, 1);
-  help::MotionArrow(cr, {{left + 4.5 * kLane + 8, 62}, {left + 5.5 * kLane - 2, 62}}, palette::kWhite);
+  MotionArrow(cr, {{left + 4.5 * kLane + 8, 62}, {left + 5.5 * kLane - 2, 62}}, palette::kWhite);
   StepButton(cr, left + 6.2 * kLane, kGround + 1, 40, 18, true);
   const double tipX = left + 6.2 * kLane + 30;
   const double tipY = kGround + 14;
-  help::TapRings(cr, tipX, tipY, 5);
-  help::Pointer(cr, tipX, tipY, -0.35, 0.34);
+  TapRings(cr, tipX, tipY, 5);
+  Pointer(cr, tipX, tipY, -0.35, 0.34);
 }
 
 void AddRoof(Catalogue& c) {

@@ -11,24 +11,18 @@
 #include <cmath>
 #include <string>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::Speckle;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr double kEarthX = 120.0;
 constexpr double kEarthY = 148.0;
 constexpr double kEarthR = 15.0;
@@ -205,14 +199,9 @@ void DrawMeteoriteStrip(cairo_t* cr, int, int) {
 // Pose p is the spaceman turned by p eighths of a turn clockwise: tumbling after a tap, the
 // game steps him through the poses backwards.
 void DrawManStrip(cairo_t* cr, int, int) {
-  for (int pose = 0; pose < kManPoses; ++pose) {
-    cairo_save(cr);
-    cairo_rectangle(cr, pose * kManW, 0, kManW, kManH);
-    cairo_clip(cr);
-    cairo_translate(cr, pose * kManW, 0);
+  Strip(cr, kManPoses, kManW, kManH, [](cairo_t* cr, int pose) {
     SpacemanProp(cr, kManX, kManY + 2.0, 15.0, pose * M_PI / 4.0);
-    cairo_restore(cr);
-  }
+  });
 }
 
 // The earth being hit: a blast on it that grows over four pictures, then the scorched earth.
@@ -266,15 +255,15 @@ void EarthHelp(cairo_t* cr) {
   Stars(cr, w, h, 7u, 40);
   EarthProp(cr, w / 2 + 6, h / 2 + 4, 18);
   // Meteorites close in on the earth; the finger taps the nearest one.
-  help::MotionArrow(cr, {{12, 12}, {32, 24}}, palette::kOrange);
+  MotionArrow(cr, {{12, 12}, {32, 24}}, palette::kOrange);
   MeteoriteProp(cr, 46, 32, 12, 10);
-  help::MotionArrow(cr, {{190, 100}, {176, 90}}, palette::kOrange);
+  MotionArrow(cr, {{190, 100}, {176, 90}}, palette::kOrange);
   MeteoriteProp(cr, 160, 82, 11, 9);
-  help::TapRings(cr, 46, 32, 13);
-  help::Pointer(cr, 50, 42, -0.35, 0.75);
+  TapRings(cr, 46, 32, 13);
+  Pointer(cr, 50, 42, -0.35, 0.75);
   // The spaceman must be left alone.
   SpacemanProp(cr, 150, 30, 13, 0.4);
-  help::Forbid(cr, 174, 14, 8);
+  Forbid(cr, 174, 14, 8);
 }
 
 const MinigameArtRegistrar kArt(40, &EarthIcon, &EarthHelp);

@@ -9,20 +9,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kCell = 51;
 constexpr int kShapes = 10;
 constexpr int kTurns = 4;
@@ -105,7 +103,7 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   // A question mark either side of the frame: find this one.
   TargetFrameProp(cr, kTargetX, kTargetY, kCell);
   for (double x : {40.0, 200.0}) {
-    cartoon::BigGlyphs(cr, "?", x, kTargetY + kCell / 2.0, 30, palette::kYellow, 2.0);
+    BigGlyphs(cr, "?", x, kTargetY + kCell / 2.0, 30, palette::kYellow, 2.0);
   }
   for (const auto& b : kButtons) ButtonProp(cr, b[0], b[1], kButtonW, kButtonH);
   // The floor under the buttons.
@@ -127,15 +125,15 @@ void DrawRight(cairo_t* cr, int w, int h) {
   cairo_set_line_width(cr, 5);
   SetColor(cr, palette::kGreen);
   cairo_stroke(cr);
-  help::Tick(cr, w - 16, 16, 11);
+  Tick(cr, w - 16, 16, 11);
 }
 
 void DrawWrong(cairo_t* cr, int w, int h) {
   RoundedRectPath(cr, 2, 1, w - 4, h - 5, 9);
   cairo_set_line_width(cr, 5);
-  SetColor(cr, help::kWarn);
+  SetColor(cr, kWarn);
   cairo_stroke(cr);
-  help::Forbid(cr, w - 16, 16, 11);
+  Forbid(cr, w - 16, 16, 11);
 }
 
 void AddShape(Catalogue& c) {
@@ -168,9 +166,9 @@ void ShapeHelp(cairo_t* cr) {
     ButtonProp(cr, spots[i][0], spots[i][1], bw, bh);
     PieceProp(cr, pieces[i][0], pieces[i][1], spots[i][0] + bw / 2 + 6, spots[i][1] + bh / 2 - 2, 6);
   }
-  help::Tick(cr, spots[3][0] + bw - 6, spots[3][1] + 8, 7);
-  help::TapRings(cr, spots[3][0] + 9, spots[3][1] + 30, 8);
-  help::Pointer(cr, spots[3][0] + 9, spots[3][1] + 32, -0.35, 0.6);
+  Tick(cr, spots[3][0] + bw - 6, spots[3][1] + 8, 7);
+  TapRings(cr, spots[3][0] + 9, spots[3][1] + 30, 8);
+  Pointer(cr, spots[3][0] + 9, spots[3][1] + 32, -0.35, 0.6);
 }
 
 const MinigameArtRegistrar kArt(41, &ShapeIcon, &ShapeHelp);

@@ -8,26 +8,24 @@
 // his body on the side he faces.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr double kRoadY = 156.0;  // feet of every figure
-constexpr double kButtonY = 178.0, kButtonW = 105.0, kButtonH = 54.0;
-constexpr double kLeftButtonX = 11.0, kRightButtonX = 124.0;
+constexpr double kButtonY = kAnswerButtons2[0].y;
+constexpr double kButtonW = kAnswerButtons2[0].w;
+constexpr double kButtonH = kAnswerButtons2[0].h;
+constexpr double kLeftButtonX = kAnswerButtons2[0].x;
+constexpr double kRightButtonX = kAnswerButtons2[1].x;
 
 constexpr int kEnemyW = 58, kEnemyH = 43, kEnemyFrames = 5;
 constexpr int kHeroW = 66, kHeroH = 51, kHeroFrames = 5;
@@ -53,7 +51,7 @@ void Line(cairo_t* cr, double x1, double y1, double x2, double y2, double width,
 
 void Head(cairo_t* cr, double x, double y, double r, bool sad, bool dazed) {
   CirclePath(cr, x, y, r);
-  FillAndOutline(cr, help::kSkin, 1.5);
+  FillAndOutline(cr, kSkin, 1.5);
   if (dazed) {
     for (double d : {-1.0, 1.0}) {
       Line(cr, x - 3.5 + d * 1.2 - 1.2, y - 1.2, x - 3.5 + d * 1.2 + 1.2, y + 1.2, 0.6, palette::kInk);
@@ -199,20 +197,8 @@ void PrincessProp(cairo_t* cr, int frame) {
   FillAndOutline(cr, kGold, 0.8);
   if (frame >= 3) {
     // Welcomed: a happy blush and a heart.
-    cartoon::HeartPath(cr, cx - 11, frame == 3 ? 18 : 15, 8, 7);
+    HeartPath(cr, cx - 11, frame == 3 ? 18 : 15, 8, 7);
     FillAndOutline(cr, palette::kRed, 0.8);
-  }
-}
-
-// Draws a prop's frame inside each cell of a strip.
-void Strip(cairo_t* cr, int frames, int w, int h, void (*prop)(cairo_t*, int)) {
-  for (int frame = 0; frame < frames; ++frame) {
-    cairo_save(cr);
-    cairo_rectangle(cr, frame * w, 0, w, h);
-    cairo_clip(cr);
-    cairo_translate(cr, frame * w, 0);
-    prop(cr, frame);
-    cairo_restore(cr);
   }
 }
 
@@ -233,7 +219,7 @@ void Castle(cairo_t* cr, double x, double base, double s) {
   FillAndOutline(cr, palette::kBrown, 1.2);
 }
 
-void Arrow(cairo_t* cr, double cx, double cy, bool left) {
+void ButtonArrow(cairo_t* cr, double cx, double cy, bool left) {
   const double d = left ? -1.0 : 1.0;
   cairo_move_to(cr, cx + d * 14, cy);
   cairo_line_to(cr, cx, cy - 11);
@@ -262,8 +248,8 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   Button(cr, kLeftButtonX, kButtonY, kButtonW, kButtonH, "", palette::kOrange, 16);
   Button(cr, kRightButtonX, kButtonY, kButtonW, kButtonH, "", palette::kOrange, 16);
   const double arrow_y = kButtonY + (kButtonH - 6.0) / 2.0;
-  Arrow(cr, kLeftButtonX + kButtonW / 2.0 - 2.0, arrow_y, true);
-  Arrow(cr, kRightButtonX + kButtonW / 2.0 - 2.0, arrow_y, false);
+  ButtonArrow(cr, kLeftButtonX + kButtonW / 2.0 - 2.0, arrow_y, true);
+  ButtonArrow(cr, kRightButtonX + kButtonW / 2.0 - 2.0, arrow_y, false);
 }
 
 void AddSwordman(Catalogue& c) {
@@ -309,17 +295,17 @@ void SwordmanHelp(cairo_t* cr) {
   Place(cr, SwordsmanProp, 1, w / 2 - 33, road - 51, kHeroW, 1.0, false);
   Place(cr, EnemyProp, 0, 18, road - 43, kEnemyW, 1.0, true);
   Place(cr, PrincessProp, 0, 150, road - 45, kPrincessW, 1.0, false);
-  help::Forbid(cr, 178, 14, 7);
+  Forbid(cr, 178, 14, 7);
   // The two buttons under the road; the finger taps the left one.
-  help::ArtButton(cr, 18, 72, 70, 30, "", palette::kOrange);
-  help::ArtButton(cr, 110, 72, 70, 30, "", palette::kOrange);
+  Button(cr, 18, 72, 70, 30, "", palette::kOrange, 14.0);
+  Button(cr, 110, 72, 70, 30, "", palette::kOrange, 14.0);
   cairo_save(cr);
   cairo_translate(cr, 0, 0);
-  Arrow(cr, 53, 86, true);
-  Arrow(cr, 145, 86, false);
+  ButtonArrow(cr, 53, 86, true);
+  ButtonArrow(cr, 145, 86, false);
   cairo_restore(cr);
-  help::TapRings(cr, 30, 88, 8);
-  help::Pointer(cr, 30, 90, -0.35, 0.55);
+  TapRings(cr, 30, 88, 8);
+  Pointer(cr, 30, 90, -0.35, 0.55);
 }
 
 const MinigameArtRegistrar kArt(42, &SwordmanIcon, &SwordmanHelp);

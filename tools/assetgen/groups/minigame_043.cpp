@@ -9,23 +9,18 @@
 // frames are drawn at (0, 116).
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr double kFloorY = 205.0;
 constexpr int kThing = 25;
 constexpr int kBoxerW = 123, kBoxerH = 114, kBoxerFrames = 5;
@@ -79,11 +74,11 @@ void MorningStarProp(cairo_t* cr, double cx, double cy, double r) {
 void BoxerProp(cairo_t* cr, int frame) {
   if (frame >= 3) {
     // Flat on his back across the floor, stars circling.
-    Line(cr, 40, kBoxerFeet - 8, 110, kBoxerFeet - 8, 14, help::kSkin);
+    Line(cr, 40, kBoxerFeet - 8, 110, kBoxerFeet - 8, 14, kSkin);
     cairo_rectangle(cr, 70, kBoxerFeet - 17, 22, 17);
     FillAndOutline(cr, kShorts, 1.5);
     CirclePath(cr, 30, kBoxerFeet - 12, 12);
-    FillAndOutline(cr, help::kSkin, 1.5);
+    FillAndOutline(cr, kSkin, 1.5);
     for (double d : {-4.0, 4.0}) {
       Line(cr, 26 + d - 2, kBoxerFeet - 16, 26 + d + 2, kBoxerFeet - 12, 0.6, palette::kInk);
       Line(cr, 26 + d - 2, kBoxerFeet - 12, 26 + d + 2, kBoxerFeet - 16, 0.6, palette::kInk);
@@ -101,8 +96,8 @@ void BoxerProp(cairo_t* cr, int frame) {
   const double bob = frame == 1 ? 2.0 : 0.0;
   const double cx = 76.0;
   // Legs and shorts.
-  Line(cr, cx - 8, 80, cx - 14, kBoxerFeet - 3, 7, help::kSkin);
-  Line(cr, cx + 8, 80, cx + 12, kBoxerFeet - 3, 7, help::kSkin);
+  Line(cr, cx - 8, 80, cx - 14, kBoxerFeet - 3, 7, kSkin);
+  Line(cr, cx + 8, 80, cx + 12, kBoxerFeet - 3, 7, kSkin);
   EllipsePath(cr, cx - 16, kBoxerFeet - 3, 7, 3.5);
   FillAndOutline(cr, palette::kInk, 1.0);
   EllipsePath(cr, cx + 12, kBoxerFeet - 3, 7, 3.5);
@@ -111,9 +106,9 @@ void BoxerProp(cairo_t* cr, int frame) {
   FillAndOutline(cr, kShorts, 1.5);
   // Chest and head.
   RoundedRectPath(cr, cx - 14, 36 + bob, 28, 34, 10);
-  FillAndOutline(cr, help::kSkin, 1.5);
+  FillAndOutline(cr, kSkin, 1.5);
   CirclePath(cr, cx - 4, 24 + bob, 12);
-  FillAndOutline(cr, help::kSkin, 1.5);
+  FillAndOutline(cr, kSkin, 1.5);
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx - 3, 22 + bob, 12.5, M_PI * 1.05, M_PI * 1.95);
   cairo_close_path(cr);
@@ -124,7 +119,7 @@ void BoxerProp(cairo_t* cr, int frame) {
   Line(cr, cx - 14, 31 + bob, cx - 8, 31 + bob, 0.8, palette::kInk);
   if (frame == 2) {
     // The punch: the near arm straight out to the left, the glove on the fist box.
-    Line(cr, cx - 10, 46, 22, 25, 7, help::kSkin);
+    Line(cr, cx - 10, 46, 22, 25, 7, kSkin);
     CirclePath(cr, 14, 25, 11);
     FillWithShadow(cr, kGlove, 1.5, 1.0);
     cairo_new_path(cr);
@@ -133,7 +128,7 @@ void BoxerProp(cairo_t* cr, int frame) {
     FillAndOutline(cr, kGlove, 1.5);
   } else {
     // Guard up: both gloves before his face.
-    Line(cr, cx - 8, 46 + bob, cx - 22, 38 + bob, 6, help::kSkin);
+    Line(cr, cx - 8, 46 + bob, cx - 22, 38 + bob, 6, kSkin);
     CirclePath(cr, cx - 26, 34 + bob, 9);
     FillWithShadow(cr, kGlove, 1.5, 1.0);
     CirclePath(cr, cx - 14, 44 + bob, 9);
@@ -150,13 +145,13 @@ void HandProp(cairo_t* cr, int frame) {
   RoundedRectPath(cr, -10, -7, 26, 14, 5);
   FillAndOutline(cr, palette::kPurple, 1.5);
   RoundedRectPath(cr, 14, -9, 16, 18, 7);
-  FillAndOutline(cr, help::kSkin, 1.5);
+  FillAndOutline(cr, kSkin, 1.5);
   for (int i = 0; i < 3; ++i) {
     RoundedRectPath(cr, 26, -8 + i * 5.5, 9, 5, 2.5);
-    FillAndOutline(cr, help::kSkin, 1.0);
+    FillAndOutline(cr, kSkin, 1.0);
   }
   RoundedRectPath(cr, 18, -14, 10, 6, 3);
-  FillAndOutline(cr, help::kSkin, 1.0);
+  FillAndOutline(cr, kSkin, 1.0);
   cairo_restore(cr);
 }
 
@@ -176,17 +171,6 @@ void FlashProp(cairo_t* cr, double cx, double cy, double r) {
   StarPath(cr, cx, cy, r * 0.5, r * 0.2, 6, 0.6);
   SetColor(cr, palette::kWhite);
   cairo_fill(cr);
-}
-
-void Strip(cairo_t* cr, int frames, int w, int h, void (*prop)(cairo_t*, int)) {
-  for (int frame = 0; frame < frames; ++frame) {
-    cairo_save(cr);
-    cairo_rectangle(cr, frame * w, 0, w, h);
-    cairo_clip(cr);
-    cairo_translate(cr, frame * w, 0);
-    prop(cr, frame);
-    cairo_restore(cr);
-  }
 }
 
 void DrawBackground(cairo_t* cr, int w, int h) {
@@ -255,12 +239,12 @@ void SandbagHelp(cairo_t* cr) {
   cairo_translate(cr, 0, 20);
   HandProp(cr, 1);
   cairo_restore(cr);
-  help::MotionArrow(cr, {{40, 44}, {70, 22}, {100, 24}}, palette::kOrange);
+  MotionArrow(cr, {{40, 44}, {70, 22}, {100, 24}}, palette::kOrange);
   AppleProp(cr, 112, 32, 9);
   MorningStarProp(cr, 62, 74, 9);
-  help::Forbid(cr, 78, 62, 6);
-  help::TapRings(cr, 36, 84, 8);
-  help::Pointer(cr, 36, 86, -0.35, 0.5);
+  Forbid(cr, 78, 62, 6);
+  TapRings(cr, 36, 84, 8);
+  Pointer(cr, 36, 86, -0.35, 0.5);
 }
 
 const MinigameArtRegistrar kArt(43, &SandbagIcon, &SandbagHelp);

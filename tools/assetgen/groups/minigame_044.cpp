@@ -9,21 +9,17 @@
 #include <cmath>
 #include <string>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr double kFirstLaneY = 86.0, kLaneH = 22.0;
 constexpr int kLanes = 4;
 constexpr double kButtonY = 181.0, kButtonW = 72.0, kButtonH = 54.0;
@@ -69,9 +65,9 @@ void WalkerProp(cairo_t* cr, int look, int frame, double x, double y, double s) 
   Line(cr, 6, 12, 6 - d, 17, 2.2, Mix(l.legs, palette::kInk, 0.3));
   RoundedRectPath(cr, 3, 6.5, 6, 7, 2);
   FillAndOutline(cr, l.shirt, 0.8);
-  Line(cr, 6, 8.5, 6 - d * 0.8, 12, 1.6, help::kSkin);
+  Line(cr, 6, 8.5, 6 - d * 0.8, 12, 1.6, kSkin);
   CirclePath(cr, 6.3, 4, 3);
-  FillAndOutline(cr, help::kSkin, 0.8);
+  FillAndOutline(cr, kSkin, 0.8);
   cairo_new_sub_path(cr);
   cairo_arc(cr, 6.0, 3.6, 3.1, M_PI, 2 * M_PI);
   cairo_close_path(cr);
@@ -152,12 +148,12 @@ void DrawWalkers(cairo_t* cr, int look) {
 void DrawMark(cairo_t* cr, bool right) {
   RoundedRectPath(cr, 3, 9, kMarkW - 6, kMarkH - 14, 9);
   cairo_set_line_width(cr, 4.5);
-  SetColor(cr, right ? palette::kGreen : help::kWarn);
+  SetColor(cr, right ? palette::kGreen : kWarn);
   cairo_stroke(cr);
   if (right) {
-    help::Tick(cr, kMarkW - 16, 12, 8);
+    Tick(cr, kMarkW - 16, 12, 8);
   } else {
-    help::Forbid(cr, kMarkW - 16, 12, 8);
+    Forbid(cr, kMarkW - 16, 12, 8);
   }
 }
 
@@ -191,19 +187,19 @@ void CensusHelp(cairo_t* cr) {
   for (const auto& p : spots) {
     WalkerProp(cr, static_cast<int>(p[2]), static_cast<int>(p[2]) % 4, p[0], p[1], 1.2);
   }
-  help::MotionArrow(cr, {{40, 20}, {62, 20}}, palette::kOrange);
-  help::MotionArrow(cr, {{114, 46}, {96, 46}}, palette::kOrange);
+  MotionArrow(cr, {{40, 20}, {62, 20}}, palette::kOrange);
+  MotionArrow(cr, {{114, 46}, {96, 46}}, palette::kOrange);
   cairo_rectangle(cr, 0, 58, w, help::kArtHeight - 58);
   SetColor(cr, Mix(palette::kGreen, palette::kInk, 0.25));
   cairo_fill(cr);
   // Three numbers: five people, so the finger taps the 5.
   const char* numbers[3] = {"4", "5", "7"};
   for (int i = 0; i < 3; ++i) {
-    help::ArtButton(cr, 14 + i * 60, 64, 48, 36, numbers[i], palette::kPaper, 20);
+    Button(cr, 14 + i * 60, 64, 48, 36, numbers[i], palette::kPaper, 20);
   }
-  help::Tick(cr, 74 + 48 - 4, 66, 7);
-  help::TapRings(cr, 80, 92, 7);
-  help::Pointer(cr, 80, 94, -0.35, 0.45);
+  Tick(cr, 74 + 48 - 4, 66, 7);
+  TapRings(cr, 80, 92, 7);
+  Pointer(cr, 80, 94, -0.35, 0.45);
 }
 
 const MinigameArtRegistrar kArt(44, &CensusIcon, &CensusHelp);

@@ -8,24 +8,18 @@
 // -12); it is 67 x 60 (a size the game leaves open), centred on the hull.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "help/page.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::Speckle;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr double kFloorY = 227.0;
 constexpr int kSub = 53, kSubFrames = 3;
 constexpr int kMine = 28;
@@ -158,14 +152,7 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 }
 
 void DrawSubStrip(cairo_t* cr, int, int) {
-  for (int frame = 0; frame < kSubFrames; ++frame) {
-    cairo_save(cr);
-    cairo_rectangle(cr, frame * kSub, 0, kSub, kSub);
-    cairo_clip(cr);
-    cairo_translate(cr, frame * kSub, 0);
-    SubmarineProp(cr, frame);
-    cairo_restore(cr);
-  }
+  Strip(cr, kSubFrames, kSub, kSub, SubmarineProp);
 }
 
 void AddSubmarine(Catalogue& c) {
@@ -199,13 +186,13 @@ void SubmarineHelp(cairo_t* cr) {
   cairo_translate(cr, 72, 30);
   SubmarineProp(cr, 1);
   cairo_restore(cr);
-  help::Arrow(cr, {98, 36}, {98, 14}, 4, palette::kWhite);
+  Arrow(cr, {98, 36}, {98, 14}, 4, palette::kWhite);
   MineProp(cr, 30, 56, 12);
-  help::MotionArrow(cr, {{12, 80}, {36, 80}}, palette::kWhite);
+  MotionArrow(cr, {{12, 80}, {36, 80}}, palette::kWhite);
   MineProp(cr, 168, 26, 12);
-  help::MotionArrow(cr, {{186, 48}, {162, 48}}, palette::kWhite);
-  help::TapRings(cr, 150, 74, 9);
-  help::Pointer(cr, 150, 76, -0.35, 0.55);
+  MotionArrow(cr, {{186, 48}, {162, 48}}, palette::kWhite);
+  TapRings(cr, 150, 74, 9);
+  Pointer(cr, 150, 76, -0.35, 0.55);
 }
 
 const MinigameArtRegistrar kArt(46, &SubmarineIcon, &SubmarineHelp);

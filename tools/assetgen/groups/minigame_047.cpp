@@ -7,33 +7,27 @@
 // background shows in her place.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr double kGirlX = 51.0;
 constexpr double kGirlY = 7.0;
 constexpr int kGirlW = 138;
 constexpr int kGirlH = 164;
 constexpr double kPanelTop = 172.0;
 
-// Three buttons, 73 x 54 at board y 178: left at x 7, both at 83, right at 159.
-constexpr double kButtonY = 178.0;
-constexpr double kButtonW = 73.0;
-constexpr double kButtonH = 54.0;
-constexpr double kButtonX[3] = {7.0, 83.0, 159.0};
+// The three answer buttons the game hit-tests: left, both, right.
+constexpr double kButtonY = kAnswerButtons3[0].y;
+constexpr double kButtonW = kAnswerButtons3[0].w;
+constexpr double kButtonH = kAnswerButtons3[0].h;
+constexpr double kButtonX[3] = {kAnswerButtons3[0].x, kAnswerButtons3[1].x, kAnswerButtons3[2].x};
 
 const Rgba kLeftFlag = palette::kRed;
 const Rgba kRightFlag = palette::kBlue;
@@ -41,7 +35,6 @@ const Rgba kBothColour = palette::kPurple;
 const Rgba kWall{0.98, 0.80, 0.62, 1.0};
 const Rgba kWallLow{0.95, 0.66, 0.50, 1.0};
 const Rgba kFloor{0.78, 0.52, 0.32, 1.0};
-const Rgba kSkin = help::kSkin;
 const Rgba kHair{0.98, 0.76, 0.22, 1.0};
 const Rgba kDress{0.96, 0.36, 0.52, 1.0};
 
@@ -161,8 +154,8 @@ void Cheerleader(cairo_t* cr, Pose pose) {
       cairo_stroke(cr);
     }
   } else {
-    help::Eye(cr, cx - 7, hy + 1, 2.3);
-    help::Eye(cr, cx + 7, hy + 1, 2.3);
+    Eye(cr, cx - 7, hy + 1, 2.3);
+    Eye(cr, cx + 7, hy + 1, 2.3);
   }
   SetColor(cr, palette::kInk);
   if (pose == kLate || pose == kWrong) {
@@ -204,7 +197,7 @@ void Cheerleader(cairo_t* cr, Pose pose) {
     SetColor(cr, palette::kInk);
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, 8);
-    SetColor(cr, help::kWarn);
+    SetColor(cr, kWarn);
     cairo_stroke(cr);
   }
 }
@@ -329,9 +322,9 @@ void FlagHelp(cairo_t* cr) {
   // The fingertip on the button's lower edge, so its flag stays in sight.
   const double tipX = 96 + 50 * kScale;
   const double tipY = 14 + 50 * kScale;
-  help::TapRings(cr, tipX, tipY);
-  help::Pointer(cr, tipX, tipY);
-  help::Tick(cr, 170, 70, 9);
+  TapRings(cr, tipX, tipY);
+  Pointer(cr, tipX, tipY);
+  Tick(cr, 170, 70, 9);
 }
 
 const MinigameArtRegistrar kArt(47, &FlagIcon, &FlagHelp);

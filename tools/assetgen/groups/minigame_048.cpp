@@ -6,22 +6,17 @@
 // reach y 175 to 203, the items' row.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr double kTableTop = 184.0;  // the cloth's far edge, just under the items' tops
 
 // The fork: 24 wide, its tines 20 x 28 at (2, 165), so 193 tall.
@@ -127,15 +122,6 @@ void SmokeProp(cairo_t* cr) {
 }
 
 // A prop drawn with its picture's corner at (x, y).
-template <typename Fn>
-void At(cairo_t* cr, double x, double y, double s, Fn draw) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  draw(cr);
-  cairo_restore(cr);
-}
-
 void DrawBackground(cairo_t* cr, int w, int h) {
   Gradient(cr, 0, 0, w, kTableTop, kWall, Mix(kWall, palette::kOrange, 0.25));
   for (double x = 0; x < w; x += 30) {  // wallpaper stripes
@@ -163,14 +149,7 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 }
 
 void DrawBombStrip(cairo_t* cr, int, int) {
-  for (int f = 0; f < kBombFrames; ++f) {
-    cairo_save(cr);
-    cairo_rectangle(cr, f * kBombW, 0, kBombW, kBombH);
-    cairo_clip(cr);
-    cairo_translate(cr, f * kBombW, 0);
-    BombProp(cr, f);
-    cairo_restore(cr);
-  }
+  Strip(cr, kBombFrames, kBombW, kBombH, BombProp);
 }
 
 void AddFork(Catalogue& c) {
@@ -185,9 +164,9 @@ void AddFork(Catalogue& c) {
 const GroupRegistrar kForkGroup("minigame_048", &AddFork);
 
 void ForkIcon(cairo_t* cr) {
-  At(cr, 22, -118, 0.75, ForkProp);
-  At(cr, 6, 40, 1.0, TomatoProp);
-  At(cr, 40, 46, 1.1, BeanProp);
+  DrawAt(cr, 22, -118, 0.75, ForkProp);
+  DrawAt(cr, 6, 40, 1.0, TomatoProp);
+  DrawAt(cr, 40, 46, 1.1, BeanProp);
 }
 
 // The fork over the table, going down onto a tomato; a bomb beside it must be left alone.
@@ -197,14 +176,14 @@ void ForkHelp(cairo_t* cr) {
   Gradient(cr, 0, 0, w, 78, kWall, Mix(kWall, palette::kOrange, 0.25));
   cairo_rectangle(cr, 0, 78, w, h - 78);
   FillAndOutline(cr, Mix(kCloth, palette::kWhite, 0.15));
-  At(cr, 62, -100, 0.8, ForkProp);
-  help::MotionArrow(cr, {{52, 20}, {52, 46}}, palette::kRed);
-  At(cr, 20, 70, 1.0, BeanProp);
-  At(cr, 61, 64, 1.0, TomatoProp);
-  At(cr, 112, 58, 1.0, [](cairo_t* c) { BombProp(c, 0); });
-  help::Forbid(cr, 146, 60);
-  help::TapRings(cr, 170, 26);
-  help::Pointer(cr, 170, 26);
+  DrawAt(cr, 62, -100, 0.8, ForkProp);
+  MotionArrow(cr, {{52, 20}, {52, 46}}, palette::kRed);
+  DrawAt(cr, 20, 70, 1.0, BeanProp);
+  DrawAt(cr, 61, 64, 1.0, TomatoProp);
+  DrawAt(cr, 112, 58, 1.0, [](cairo_t* c) { BombProp(c, 0); });
+  Forbid(cr, 146, 60);
+  TapRings(cr, 170, 26);
+  Pointer(cr, 170, 26);
 }
 
 const MinigameArtRegistrar kArt(48, &ForkIcon, &ForkHelp);

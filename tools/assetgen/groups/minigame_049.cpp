@@ -7,20 +7,17 @@
 // minigame's group that already made them keeps its own.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::FillWithShadow;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kSign = 82;
 constexpr int kSigns = 3;
 constexpr int kMarkW = 100;
@@ -31,7 +28,6 @@ constexpr double kPlayerY = 132.0;
 
 const Rgba kOpponentDisc{0.98, 0.72, 0.70, 1.0};
 const Rgba kPlayerDisc{0.70, 0.82, 0.98, 1.0};
-const Rgba kSkin = help::kSkin;
 
 // A finger from its root (x, y) in direction a (radians, 0 up), length l.
 void Finger(cairo_t* cr, double x, double y, double a, double l, double w) {
@@ -81,13 +77,7 @@ void DrawSignStrip(cairo_t* cr, const Rgba& disc) {
 }
 
 void WinMark(cairo_t* cr) {
-  CirclePath(cr, kMarkW / 2.0, kMarkH / 2.0, 24);
-  cairo_set_line_width(cr, 13);
-  SetColor(cr, palette::kInk);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 8);
-  SetColor(cr, palette::kRed);
-  cairo_stroke(cr);
+  Ring(cr, kMarkW / 2.0, kMarkH / 2.0, 24, 8, 13, palette::kRed);
 }
 
 void LoseMark(cairo_t* cr) {
@@ -111,7 +101,7 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   SetColor(cr, palette::kInk);
   cairo_rectangle(cr, 0, 118.5, w, 3);
   cairo_fill(cr);
-  cartoon::BigGlyphs(cr, "VS", w / 2.0, 120, 22, palette::kYellow, 2.0);
+  BigGlyphs(cr, "VS", w / 2.0, 120, 22, palette::kYellow, 2.0);
   OutlinedText(cr, "CPU", 8, 8, 64, 24, 15, palette::kRed, 1.5, Align::kLeft);
   OutlinedText(cr, "YOU", 8, 132, 64, 24, 15, palette::kBlue, 1.5, Align::kLeft);
   // The opponent's and the player's places, ringed.
@@ -134,7 +124,7 @@ void DrawHint(cairo_t* cr, int, int) {
   const int order[] = {0, 1, 2, 0};
   for (int i = 0; i < 4; ++i) {
     HandProp(cr, 18 + i * 38, 24, 0.4, order[i]);
-    if (i < 3) help::Arrow(cr, {30.0 + i * 38, 22.0}, {44.0 + i * 38, 22.0}, 3.0, palette::kRed);
+    if (i < 3) Arrow(cr, {30.0 + i * 38, 22.0}, {44.0 + i * 38, 22.0}, 3.0, palette::kRed);
   }
 }
 
@@ -179,13 +169,13 @@ void ScissorHelp(cairo_t* cr) {
   CirclePath(cr, 44, 52, 34);
   FillAndOutline(cr, kOpponentDisc);
   HandProp(cr, 44, 56, 0.85, 1);
-  help::Label(cr, "VS", 80, 38, 36, 28, 16, palette::kRed);
+  Label(cr, "VS", 80, 38, 36, 28, 16, palette::kRed);
   CirclePath(cr, 150, 52, 34);
   FillAndOutline(cr, kPlayerDisc);
   HandProp(cr, 150, 56, 0.85, 0);
-  help::Tick(cr, 184, 18, 8);
-  help::TapRings(cr, 120, 88);
-  help::Pointer(cr, 120, 88);
+  Tick(cr, 184, 18, 8);
+  TapRings(cr, 120, 88);
+  Pointer(cr, 120, 88);
 }
 
 const MinigameArtRegistrar kArt(49, &ScissorIcon, &ScissorHelp);

@@ -7,21 +7,17 @@
 // is the belt moved half a link on, shown every other beat.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kBodyW = 55, kBodyH = 47, kBodyFrames = 4;
 constexpr int kHeadW = 47, kHeadH = 52, kHeadFrames = 5;
 constexpr int kTubeW = 75, kTubeH = 36;
@@ -172,18 +168,6 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   }
 }
 
-template <typename Fn>
-void Strip(cairo_t* cr, int frames, int fw, int fh, Fn draw) {
-  for (int f = 0; f < frames; ++f) {
-    cairo_save(cr);
-    cairo_rectangle(cr, f * fw, 0, fw, fh);
-    cairo_clip(cr);
-    cairo_translate(cr, f * fw, 0);
-    draw(cr, f);
-    cairo_restore(cr);
-  }
-}
-
 void AddRobotFactory(Catalogue& c) {
   c.Picture("mg_052_robot_factory_belt.png", kBoardW, kBeltH, [](cairo_t* cr, int w, int) { BeltProp(cr, w, 10); });
   c.Picture("mg_052_robot_factory_bg.png", kBoardW, kBoardH, DrawBackground);
@@ -205,18 +189,9 @@ void AddRobotFactory(Catalogue& c) {
 
 const GroupRegistrar kRobotFactoryGroup("minigame_051", &AddRobotFactory);
 
-template <typename Fn>
-void At(cairo_t* cr, double x, double y, double s, Fn draw) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  draw(cr);
-  cairo_restore(cr);
-}
-
 void RobotFactoryIcon(cairo_t* cr) {
-  At(cr, 8, 30, 0.85, [](cairo_t* c) { BodyProp(c, 3, 0); });
-  At(cr, 12, 0, 0.85, [](cairo_t* c) { HeadProp(c, 3, 0); });
+  DrawAt(cr, 8, 30, 0.85, [](cairo_t* c) { BodyProp(c, 3, 0); });
+  DrawAt(cr, 12, 0, 0.85, [](cairo_t* c) { HeadProp(c, 3, 0); });
 }
 
 // A red head falls from the tube onto the red body under it; the finger on the red button.
@@ -224,16 +199,16 @@ void RobotFactoryHelp(cairo_t* cr) {
   const double w = help::kArtWidth;
   const double h = help::kArtHeight;
   Gradient(cr, 0, 0, w, h, Mix(kWall, palette::kWhite, 0.3), kWall);
-  At(cr, 0, 80, 1.0, [w](cairo_t* c) { BeltProp(c, w, 0); });
-  At(cr, 40, 0, 0.8, TubeProp);
-  At(cr, 46, 20, 0.9, [](cairo_t* c) { HeadProp(c, 3, 0); });
-  help::MotionArrow(cr, {{36, 30}, {36, 52}}, palette::kRed);
-  At(cr, 40, 37, 1.0, [](cairo_t* c) { BodyProp(c, 3, 0); });
-  At(cr, 110, 37, 1.0, [](cairo_t* c) { BodyProp(c, 1, 0); });
-  help::MotionArrow(cr, {{112, 30}, {134, 30}}, palette::kWhite);
-  help::ArtButton(cr, 150, 14, 40, 30, "", palette::kRed);
-  help::TapRings(cr, 168, 32);
-  help::Pointer(cr, 168, 32);
+  DrawAt(cr, 0, 80, 1.0, [w](cairo_t* c) { BeltProp(c, w, 0); });
+  DrawAt(cr, 40, 0, 0.8, TubeProp);
+  DrawAt(cr, 46, 20, 0.9, [](cairo_t* c) { HeadProp(c, 3, 0); });
+  MotionArrow(cr, {{36, 30}, {36, 52}}, palette::kRed);
+  DrawAt(cr, 40, 37, 1.0, [](cairo_t* c) { BodyProp(c, 3, 0); });
+  DrawAt(cr, 110, 37, 1.0, [](cairo_t* c) { BodyProp(c, 1, 0); });
+  MotionArrow(cr, {{112, 30}, {134, 30}}, palette::kWhite);
+  Button(cr, 150, 14, 40, 30, "", palette::kRed, 14.0);
+  TapRings(cr, 168, 32);
+  Pointer(cr, 168, 32);
 }
 
 const MinigameArtRegistrar kArt(51, &RobotFactoryIcon, &RobotFactoryHelp);

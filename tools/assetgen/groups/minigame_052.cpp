@@ -7,22 +7,17 @@
 // seen at a glance.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kPictureW = 220;
 constexpr int kStripH = 52;
 constexpr int kStrips = 5;
@@ -115,7 +110,7 @@ void CatFace(cairo_t* cr) {
 
 void Rocket(cairo_t* cr) {
   Gradient(cr, 0, 0, kPictureW, kPictureH, Rgba{0.08, 0.08, 0.25, 1}, Rgba{0.25, 0.12, 0.40, 1});
-  cartoon::Speckle rnd{53u};
+  Speckle rnd{53u};
   for (int i = 0; i < 40; ++i) {
     CirclePath(cr, rnd.Next() * kPictureW, rnd.Next() * kPictureH, 1.2);
     SetColor(cr, palette::kWhite);
@@ -243,7 +238,7 @@ void DrawBackground(cairo_t* cr, int w, int h) {
 void DrawSolved(cairo_t* cr, int w, int h) {
   RoundedRectPath(cr, 4, 10, w - 8, h - 20, 14);
   FillWithShadow(cr, palette::kYellow, 3.0);
-  cartoon::BigGlyphs(cr, "GREAT!", w / 2.0, h / 2.0, 36, palette::kRed, 2.5, w - 30);
+  BigGlyphs(cr, "GREAT!", w / 2.0, h / 2.0, 36, palette::kRed, 2.5, w - 30);
 }
 
 void AddJigsaw(Catalogue& c) {
@@ -296,16 +291,16 @@ void JigsawHelp(cairo_t* cr) {
     cairo_restore(cr);
   }
   cairo_restore(cr);
-  help::MotionArrow(cr, {{104, 31}, {116, 40}, {104, 52}}, palette::kYellow);
-  help::MotionArrow(cr, {{8, 52}, {2, 42}, {8, 31}}, palette::kYellow);
-  help::TapRings(cr, 70, 31);
-  help::Pointer(cr, 70, 31);
+  MotionArrow(cr, {{104, 31}, {116, 40}, {104, 52}}, palette::kYellow);
+  MotionArrow(cr, {{8, 52}, {2, 42}, {8, 31}}, palette::kYellow);
+  TapRings(cr, 70, 31);
+  Pointer(cr, 70, 31);
   cairo_save(cr);
   cairo_translate(cr, 126, 14);
   cairo_scale(cr, 0.3, 0.3);
   kPictures[0](cr);
   cairo_restore(cr);
-  help::Tick(cr, 186, 96, 8);
+  Tick(cr, 186, 96, 8);
 }
 
 const MinigameArtRegistrar kArt(52, &JigsawIcon, &JigsawHelp);

@@ -7,22 +7,16 @@
 // bottom lanes drive right, the middle one left, and each car faces its way.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kFrame = 34;
 constexpr int kSheetCols = 5;
 constexpr int kSheetRows = 4;
@@ -30,10 +24,10 @@ constexpr double kRoadTop = 37.0;
 constexpr double kLaneH = 34.0;
 constexpr double kVergeTop = kRoadTop + 3 * kLaneH;  // 139
 constexpr double kPanelTop = 173.0;
-constexpr double kButtonY = 178.0;
-constexpr double kButtonW = 73.0;
-constexpr double kButtonH = 54.0;
-constexpr double kButtonX[3] = {7.0, 83.0, 159.0};
+constexpr double kButtonY = kAnswerButtons3[0].y;
+constexpr double kButtonW = kAnswerButtons3[0].w;
+constexpr double kButtonH = kAnswerButtons3[0].h;
+constexpr double kButtonX[3] = {kAnswerButtons3[0].x, kAnswerButtons3[1].x, kAnswerButtons3[2].x};
 constexpr int kCarLengths[3] = {49, 33, 28};
 constexpr bool kCarFacesRight[3] = {true, false, true};
 constexpr int kCarH = 24;
@@ -162,7 +156,7 @@ void CarProp(cairo_t* cr, int lane) {
   cairo_restore(cr);
 }
 
-void Arrow(cairo_t* cr, double cx, double cy, double angle) {
+void ButtonArrow(cairo_t* cr, double cx, double cy, double angle) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angle);
@@ -207,7 +201,7 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   const double angles[3] = {-M_PI / 2, 0.0, M_PI / 2};
   for (int b = 0; b < 3; ++b) {
     Button(cr, kButtonX[b], kButtonY, kButtonW, kButtonH, "", b == 1 ? palette::kGreen : palette::kBlue, 12);
-    Arrow(cr, kButtonX[b] + (kButtonW - 3) / 2.0, kButtonY + (kButtonH - 6) / 2.0, angles[b]);
+    ButtonArrow(cr, kButtonX[b] + (kButtonW - 3) / 2.0, kButtonY + (kButtonH - 6) / 2.0, angles[b]);
   }
 }
 
@@ -262,11 +256,11 @@ void RabbitHelp(cairo_t* cr) {
   cairo_translate(cr, 64, 76);
   RabbitProp(cr, kUp, kRestA, 0);
   cairo_restore(cr);
-  help::MotionArrow(cr, {{81, 74}, {81, 12}}, palette::kYellow);
-  help::ArtButton(cr, 132, 80, 40, 26, "", palette::kGreen);
-  Arrow(cr, 150, 90, 0.0);
-  help::TapRings(cr, 160, 96);
-  help::Pointer(cr, 160, 96);
+  MotionArrow(cr, {{81, 74}, {81, 12}}, palette::kYellow);
+  Button(cr, 132, 80, 40, 26, "", palette::kGreen, 14.0);
+  ButtonArrow(cr, 150, 90, 0.0);
+  TapRings(cr, 160, 96);
+  Pointer(cr, 160, 96);
 }
 
 const MinigameArtRegistrar kArt(53, &RabbitIcon, &RabbitHelp);

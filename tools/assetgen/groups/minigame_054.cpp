@@ -6,22 +6,17 @@
 // middle 50 x 50 of hers, the only part a tap hits.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
-#include "help/sketch.h"
 #include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kFrame = 70;
 constexpr int kFrames = 11;
 constexpr int kFlightFrames = 8;
@@ -110,7 +105,7 @@ void FairyProp(cairo_t* cr, int frame) {
   cairo_close_path(cr);
   FillWithShadow(cr, kFairyDress, 1.5);
   CirclePath(cr, c, c - 7, 7.5);
-  FillAndOutline(cr, help::kSkin, 1.5);
+  FillAndOutline(cr, kSkin, 1.5);
   cairo_new_sub_path(cr);
   cairo_arc(cr, c, c - 8, 8, M_PI, 2 * M_PI);
   cairo_close_path(cr);
@@ -149,17 +144,7 @@ void FairyProp(cairo_t* cr, int frame) {
   }
 }
 
-template <typename Fn>
-void DrawStrip(cairo_t* cr, Fn prop) {
-  for (int f = 0; f < kFrames; ++f) {
-    cairo_save(cr);
-    cairo_rectangle(cr, f * kFrame, 0, kFrame, kFrame);
-    cairo_clip(cr);
-    cairo_translate(cr, f * kFrame, 0);
-    prop(cr, f);
-    cairo_restore(cr);
-  }
-}
+void DrawStrip(cairo_t* cr, const FrameFn& prop) { Strip(cr, kFrames, kFrame, kFrame, prop); }
 
 void DrawBackground(cairo_t* cr, int w, int h) {
   Gradient(cr, 0, 0, w, h, kWall, Mix(kWall, palette::kOrange, 0.3));
@@ -193,17 +178,8 @@ void AddFlyman(Catalogue& c) {
 
 const GroupRegistrar kFlymanGroup("minigame_054", &AddFlyman);
 
-template <typename Fn>
-void At(cairo_t* cr, double x, double y, double s, Fn draw) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  draw(cr);
-  cairo_restore(cr);
-}
-
 void FlymanIcon(cairo_t* cr) {
-  At(cr, 2, 2, 0.9, [](cairo_t* c) { FlyProp(c, 0); });
+  DrawAt(cr, 2, 2, 0.9, [](cairo_t* c) { FlyProp(c, 0); });
 }
 
 // Two flies and the fairy; the finger swats a fly, the fairy is marked as not to be hit.
@@ -211,12 +187,12 @@ void FlymanHelp(cairo_t* cr) {
   const double w = help::kArtWidth;
   const double h = help::kArtHeight;
   Gradient(cr, 0, 0, w, h, kWall, Mix(kWall, palette::kOrange, 0.3));
-  At(cr, 6, 16, 0.9, [](cairo_t* c) { FlyProp(c, 1); });
-  At(cr, 70, 30, 0.8, [](cairo_t* c) { FlyProp(c, 0); });
-  At(cr, 126, 4, 1.0, [](cairo_t* c) { FairyProp(c, 0); });
-  help::Forbid(cr, 182, 60);
-  help::TapRings(cr, 38, 52);
-  help::Pointer(cr, 38, 52);
+  DrawAt(cr, 6, 16, 0.9, [](cairo_t* c) { FlyProp(c, 1); });
+  DrawAt(cr, 70, 30, 0.8, [](cairo_t* c) { FlyProp(c, 0); });
+  DrawAt(cr, 126, 4, 1.0, [](cairo_t* c) { FairyProp(c, 0); });
+  Forbid(cr, 182, 60);
+  TapRings(cr, 38, 52);
+  Pointer(cr, 38, 52);
 }
 
 const MinigameArtRegistrar kArt(54, &FlymanIcon, &FlymanHelp);
