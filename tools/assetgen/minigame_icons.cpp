@@ -629,7 +629,7 @@ void Scissor(cairo_t* cr) {
   Disc(cr, 52, 48, 2.5, pal::kSky, 0.0);
   Polygon(cr, {{40, 43}, {52, 10}, {46, 42}}, kSteel, 1.2);
   Polygon(cr, {{50, 43}, {38, 10}, {44, 42}}, kSteel, 1.2);
-  Text(cr, "VS", 6, 4, 26, 20, 12, pal::kWhite);
+  Text(cr, "VS", 4, 3, 30, 22, 15, pal::kWhite);  // 9 points on the 40-point menu icon
 }
 
 void SameCard(cairo_t* cr) {

@@ -387,7 +387,7 @@ inline void BigFoot(cairo_t* cr) {
 // GAMEID 14: drop the sliding coin into the slot.
 inline void Coin(cairo_t* cr) {
   Sky(cr, W, H, {0.85, 0.80, 0.95, 1.0}, {0.95, 0.92, 1.0, 1.0});
-  help::Coin(cr, 100.0, 16.0, 11.0, "$");
+  help::Coin(cr, 100.0, 16.0, 12.0, "$");  // its "$" at the 9-point floor
   MotionArrow(cr, {{84.0, 16.0}, {62.0, 16.0}}, palette::kBlue);
   MotionArrow(cr, {{116.0, 16.0}, {138.0, 16.0}}, palette::kBlue);
   MotionArrow(cr, {{100.0, 32.0}, {100.0, 66.0}}, palette::kOrange);
