@@ -8,8 +8,13 @@
 
 namespace engine {
 
+namespace {
+constexpr std::int64_t kBytesPerPixel = 4;  // RGBA, as uploaded
+}  // namespace
+
 Texture2D::~Texture2D() {
   if (name_ != 0) glstate::DeleteTexture(name_);
+  perf::AddTextureBytes(-kBytesPerPixel * width_ * height_);
 }
 
 bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
@@ -32,6 +37,8 @@ bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.data());
   if (glGetError() != GL_NO_ERROR) return false;  // out of memory, or a size the driver refuses
+  perf::AddTextureBytes(kBytesPerPixel * (std::int64_t{image.width()} * image.height() -
+                                          std::int64_t{width_} * height_));
   width_ = static_cast<unsigned>(image.width());
   height_ = static_cast<unsigned>(image.height());
   pixels_per_point_ = pixels_per_point;
