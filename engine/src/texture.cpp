@@ -85,7 +85,7 @@ void TextureCache::reloadAllTextures() {
   for (auto& entry : textures_) {
     Image image;
     if (image.initWithImageFile(FileUtils::shared()->fullPathForFilename(entry.first)))
-      entry.second->initWithImage(image, entry.second->pixelsPerPoint());
+      entry.second->initWithImage(image, FileUtils::shared()->pixelsPerPoint());  // the package in use now
   }
 }
 

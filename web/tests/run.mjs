@@ -575,7 +575,9 @@ for (const c of kDensityCases) {
       const s = await tab.evaluate(() => window.minigames.state());
       assert.deepEqual(data, [c.data]);
       assert.equal(s.pictures, c.pictures);
-      assert.deepEqual(s.canvas, [kViewport.width * c.ratio, kViewport.height * c.ratio]);
+      // The canvas takes at most two device pixels a CSS pixel (engine/backends/web/canvas.cpp).
+      const canvasRatio = Math.min(c.ratio, 2);
+      assert.deepEqual(s.canvas, [kViewport.width * canvasRatio, kViewport.height * canvasRatio]);
       const bytes = statSync(join(siteDir, c.data)).size;
       console.log(`web: ${c.ratio}x device pixels: ${c.data} (${(bytes / 1048576).toFixed(1)} MiB), ` +
                   `page load to first frame ${firstFrameMs} ms (local server)`);
