@@ -39,6 +39,13 @@ void AddEffectDecode(bool inFrame) {
   if (inFrame) ++g_effectDecodesInFrame;
 }
 
+namespace {
+std::int64_t g_textureBytes = 0;  // the GL thread's own: textures live on it
+}  // namespace
+
+std::int64_t TextureBytes() { return g_textureBytes; }
+void AddTextureBytes(std::int64_t delta) { g_textureBytes += delta; }
+
 void AddUpload(double seconds) {
   ++g_images.uploads;
   g_images.uploadSeconds += seconds;

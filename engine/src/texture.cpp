@@ -8,12 +8,17 @@
 
 namespace engine {
 
+namespace {
+constexpr std::int64_t kBytesPerPixel = 4;  // RGBA, as uploaded
+}  // namespace
+
 Texture2D::~Texture2D() {
   if (name_ != 0) glstate::DeleteTexture(name_);
+  perf::AddTextureBytes(-kBytesPerPixel * width_ * height_);
 }
 
-bool Texture2D::initWithImage(const Image& image) {
-  if (image.width() <= 0 || image.height() <= 0) return false;
+bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
+  if (image.width() <= 0 || image.height() <= 0 || pixels_per_point == 0) return false;
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   if (largest > 0 && (image.width() > largest || image.height() > largest)) return false;
@@ -32,8 +37,11 @@ bool Texture2D::initWithImage(const Image& image) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.data());
   if (glGetError() != GL_NO_ERROR) return false;  // out of memory, or a size the driver refuses
+  perf::AddTextureBytes(kBytesPerPixel * (std::int64_t{image.width()} * image.height() -
+                                          std::int64_t{width_} * height_));
   width_ = static_cast<unsigned>(image.width());
   height_ = static_cast<unsigned>(image.height());
+  pixels_per_point_ = pixels_per_point;
   max_s_ = max_t_ = 1.0f;
   program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
   perf::AddUpload(perf::NowSeconds() - start);
@@ -68,7 +76,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     return nullptr;
   }
   auto* texture = new Texture2D();
-  texture->initWithImage(image);
+  texture->initWithImage(image, FileUtils::shared()->pixelsPerPoint());
   textures_[path] = texture;
   return texture;
 }
@@ -77,7 +85,7 @@ void TextureCache::reloadAllTextures() {
   for (auto& entry : textures_) {
     Image image;
     if (image.initWithImageFile(FileUtils::shared()->fullPathForFilename(entry.first)))
-      entry.second->initWithImage(image);
+      entry.second->initWithImage(image, FileUtils::shared()->pixelsPerPoint());  // the package in use now
   }
 }
 

@@ -128,6 +128,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_state() {
     json += "]";
   }
   json += ",\"question\":" + JsonBool(engine::web::LeaveQuestionOpen());
+  json += ",\"pictures\":" + std::to_string(engine::FileUtils::shared()->pixelsPerPoint());
   json += ",\"language\":" + GameTrace_JsonString(engine::PlatformServices::shared()->language());
   if (host.started) {
     GameTraceValues values;
@@ -140,7 +141,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_state() {
 }
 
 int main() {
-  engine::FileUtils::shared()->setPackageDirectory(kPackageDir);
+  // The page chose the package by the screen (page.js) and preloaded it: 1x or 2x pictures.
+  const int density = EM_ASM_INT({ return (window.minigamesPage && window.minigamesPage.pictureDensity) || 1; });
+  engine::FileUtils::shared()->setPackageDirectory(kPackageDir, density == 2 ? engine::kHighDensityPixelsPerPoint : 1);
   if (!engine::FileUtils::shared()->isFileExist(std::string(kPackageDir) + kPackageMarker)) {
     engine::web::ShowPageError("The game's pictures and sounds did not arrive (no " + std::string(kPackageMarker) +
                                " in the package). Reload the page to try again.");

@@ -314,6 +314,7 @@ step('the page starts the game on a phone-sized touch screen', async () => {
   await page.goto(`${origin}/`);
   const s = await waitState('the game to start', (x) => x.started && x.frames > 5);
   assert.deepEqual(s.canvas, [kViewport.width * kPixelRatio, kViewport.height * kPixelRatio]);
+  assert.equal(s.pictures, 2, 'a 1688 x 780 canvas takes the 2x pictures');
   assert.equal(s.background, false);
   // Nothing scrolls, zooms or selects text while playing.
   const comfort = await inPage(() => ({
@@ -535,7 +536,7 @@ step('the back key asks before leaving; Yes saves and ends with a card to play a
 step('a page whose package does not arrive says so', async () => {
   const broken = await context.newPage();
   try {
-    await broken.route('**/minigames.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
+    await broken.route('**/*.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
     await broken.goto(`${origin}/`);
     await broken.waitForSelector('#error', { state: 'visible', timeout: kWaitMs });
     assert.match(await broken.textContent('#error-text'), /could not be loaded.*reload/i);
@@ -544,6 +545,54 @@ step('a page whose package does not arrive says so', async () => {
     await broken.close();
   }
 });
+
+// The package for the screen: the page's size in device pixels picks the 1x or the 2x pictures,
+// and only that package is downloaded. At three device pixels a CSS pixel, the shots show the
+// 2x pictures on a phone's screen.
+const kDensityCases = [
+  { ratio: 1, data: 'minigames.data', pictures: 1 },  // 844 x 390: under 1.5 times 480 x 320
+  { ratio: 3, data: 'minigames-2x.data', pictures: 2 },  // 2532 x 1170
+];
+for (const c of kDensityCases) {
+  step(`at ${c.ratio} device pixels a CSS pixel the page downloads ${c.data} only`, async () => {
+    const browser = await playwright.chromium.launch({
+      executablePath: chromiumPath, headless: true, args: kChromiumFlags,
+      chromiumSandbox: !(typeof process.getuid === 'function' && process.getuid() === 0),
+    });
+    try {
+      const context = await browser.newContext({ viewport: kViewport, deviceScaleFactor: c.ratio, hasTouch: true, isMobile: true });
+      const tab = await context.newPage();
+      const data = [];
+      tab.on('request', (request) => {
+        const path = new URL(request.url()).pathname;
+        if (path.endsWith('.data')) data.push(path.slice(1));
+      });
+      const start = Date.now();
+      await tab.goto(`${origin}/`);
+      await tab.waitForFunction(() => window.minigames && window.Module && Module._minigames_web_state &&
+                                      window.minigames.state().frames > 0, null, { timeout: kWaitMs });
+      const firstFrameMs = Date.now() - start;
+      const s = await tab.evaluate(() => window.minigames.state());
+      assert.deepEqual(data, [c.data]);
+      assert.equal(s.pictures, c.pictures);
+      // The canvas takes at most two device pixels a CSS pixel (engine/backends/web/canvas.cpp).
+      const canvasRatio = Math.min(c.ratio, 2);
+      assert.deepEqual(s.canvas, [kViewport.width * canvasRatio, kViewport.height * canvasRatio]);
+      const bytes = statSync(join(siteDir, c.data)).size;
+      console.log(`web: ${c.ratio}x device pixels: ${c.data} (${(bytes / 1048576).toFixed(1)} MiB), ` +
+                  `page load to first frame ${firstFrameMs} ms (local server)`);
+      await tab.waitForFunction(() => window.minigames.state().fe === 2, null, { timeout: kWaitMs });  // the title
+      await sleep(1200);  // past the title's fade-in
+      writeFileSync(join(shotDir, `device-scale-${c.ratio}-title.png`), await tab.screenshot());
+      await tab.touchscreen.tap(kViewport.width / 2, kViewport.height / 2);
+      await tab.waitForFunction(() => window.minigames.state().fe === 4, null, { timeout: kWaitMs });  // the main menu
+      await sleep(600);
+      writeFileSync(join(shotDir, `device-scale-${c.ratio}-main-menu.png`), await tab.screenshot());
+    } finally {
+      await browser.close();
+    }
+  });
+}
 
 step('no page error on the way', async () => {
   assert.deepEqual(pageErrors, []);

@@ -62,8 +62,9 @@ void ZrCCTexture2D::Draw(float x, float y, float w, float h, float sx, float sy,
       engine::ShaderCache::shared()->programForKey(engine::ShaderCache::kPositionTextureColor);
   if (program == nullptr || !program->valid()) return;
 
-  const float width = static_cast<float>(Width());
-  const float height = static_cast<float>(Height());
+  // Source rectangles are in design points: the picture's pixels over its density.
+  const float width = static_cast<float>(pixelsWide()) / static_cast<float>(pixelsPerPoint());
+  const float height = static_cast<float>(pixelsHigh()) / static_cast<float>(pixelsPerPoint());
   // t grows downward through the picture: t0 is the source rectangle's top row.
   const float s0 = sx / width * maxS();
   const float t0 = sy / height * maxT();

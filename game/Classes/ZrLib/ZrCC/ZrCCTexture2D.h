@@ -4,7 +4,8 @@
 // below 1 fades it, red, green and blue tint it.
 //
 // All positions are the engine's: design points, origin at the bottom left, y upward. Source
-// rectangles are in picture pixels with y counted from the picture's top row.
+// rectangles are in the picture's design points (its pixels in the 1x package) with y counted
+// from the picture's top row, so they are the same for the 1x and the 2x picture.
 #pragma once
 
 #include "ZrLib/ZrCommon/ZrString.h"
@@ -19,9 +20,10 @@ class ZrCCTexture2D : public engine::Texture2D {
   ZrCCTexture2D();
   ~ZrCCTexture2D() override;
 
-  // The picture's size in pixels; 0 x 0 for an entry whose file could not be loaded.
-  unsigned int Width() const { return pixelsWide(); }
-  unsigned int Height() const { return pixelsHigh(); }
+  // The picture's size in design points (its pixels in the 1x package, half of them in the 2x
+  // one); 0 x 0 for an entry whose file could not be loaded.
+  unsigned int Width() const { return pointsWide(); }
+  unsigned int Height() const { return pointsHigh(); }
   ZrTemplateSize2D<float> Size() const;
   // Whether a picture was uploaded (a missing or broken file leaves an entry that draws nothing).
   bool Loaded() const { return name() != 0; }
