@@ -87,6 +87,25 @@ void Robber(cairo_t* cr, double x, double y, Pose pose) {
 }
 
 // The customer: a green suit, a hat and a money bag; shot: a plaster and tears.
+// The money bag's mark, drawn as strokes rather than set as text: the bag is shown small in the
+// album icon, where a letter would fall under the smallest legible size.
+void MoneyMark(cairo_t* cr, double cx, double cy) {
+  constexpr double kHalfHeight = 5.0;
+  constexpr double kCurve = 2.6;
+  cairo_save(cr);
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetColor(cr, palette::kInk);
+  cairo_new_path(cr);
+  cairo_arc_negative(cr, cx, cy - kCurve, kCurve, -0.15 * M_PI, 0.5 * M_PI);
+  cairo_arc(cr, cx, cy + kCurve, kCurve, -0.5 * M_PI, 0.85 * M_PI);
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx, cy - kHalfHeight - 1.0);
+  cairo_line_to(cr, cx, cy + kHalfHeight + 1.0);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 void Customer(cairo_t* cr, double x, double y, bool shot) {
   const double cx = x + 32;
   const double bottom = y + kVisitorH;
@@ -99,7 +118,7 @@ void Customer(cairo_t* cr, double x, double y, bool shot) {
   cairo_close_path(cr);
   FillAndOutline(cr, palette::kWhite, kOutlineThin);
   Circle(cr, cx - 24, bottom - 30, 8, Rgba{0.85, 0.75, 0.45, 1.0}, kOutline);
-  Label(cr, "$", cx - 32, bottom - 38, 16, 16, 11);
+  MoneyMark(cr, cx - 24, bottom - 30);
   Circle(cr, cx, bottom - 74, 13, kSkin, kOutline);
   Box(cr, cx - 15, bottom - 90, 30, 5, palette::kDarkGrey, 1, kOutlineThin);
   Box(cr, cx - 10, bottom - 104, 20, 15, palette::kDarkGrey, 2, kOutlineThin);
