@@ -4,12 +4,29 @@
 #include "engine/gl_state.h"
 #include "engine/log.h"
 #include "engine/perf.h"
+#include "engine/quad_batch.h"
 #include "engine/shader.h"
 
 namespace engine {
+namespace {
+
+constexpr int kRgbaBytes = 4;
+constexpr int kAlphaByte = 3;
+constexpr std::uint8_t kOpaqueAlphaByte = 255;
+
+bool EveryTexelOpaque(const Image& image) {
+  const std::vector<std::uint8_t>& pixels = image.pixels();
+  for (std::size_t i = kAlphaByte; i < pixels.size(); i += kRgbaBytes)
+    if (pixels[i] != kOpaqueAlphaByte) return false;
+  return true;
+}
+
+}  // namespace
 
 Texture2D::~Texture2D() {
-  if (name_ != 0) glstate::DeleteTexture(name_);
+  if (name_ == 0) return;
+  quads::FlushIfUses(name_);  // kept quads still sample it
+  glstate::DeleteTexture(name_);
 }
 
 bool Texture2D::initWithImage(const Image& image) {
@@ -21,6 +38,7 @@ bool Texture2D::initWithImage(const Image& image) {
   for (int i = 0; i < kStaleErrorsAtMost && glGetError() != GL_NO_ERROR; ++i) {
   }
   const double start = perf::NowSeconds();
+  if (name_ != 0) quads::FlushIfUses(name_);  // kept quads show the old picture
   if (name_ == 0) glGenTextures(1, &name_);
   glstate::BindTexture2D(name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -35,6 +53,7 @@ bool Texture2D::initWithImage(const Image& image) {
   width_ = static_cast<unsigned>(image.width());
   height_ = static_cast<unsigned>(image.height());
   max_s_ = max_t_ = 1.0f;
+  opaque_ = EveryTexelOpaque(image);
   program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
   perf::AddUpload(perf::NowSeconds() - start);
   return true;
@@ -42,6 +61,7 @@ bool Texture2D::initWithImage(const Image& image) {
 
 void Texture2D::setAntiAliasTexParameters() {
   if (name_ == 0) return;
+  quads::FlushIfUses(name_);  // kept quads are drawn with the filtering they were given
   glstate::BindTexture2D(name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -49,6 +69,7 @@ void Texture2D::setAntiAliasTexParameters() {
 
 void Texture2D::setAliasTexParameters() {
   if (name_ == 0) return;
+  quads::FlushIfUses(name_);
   glstate::BindTexture2D(name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

@@ -26,6 +26,8 @@ class Texture2D : public Ref {
   // The fraction of the GL texture the picture fills (the whole texture here).
   float maxS() const { return max_s_; }
   float maxT() const { return max_t_; }
+  // No texel has alpha below 255 (found at upload): drawn with alpha 1 it hides what lies below.
+  bool opaque() const { return opaque_; }
 
   void setAntiAliasTexParameters();  // linear filtering
   void setAliasTexParameters();      // nearest filtering
@@ -39,6 +41,7 @@ class Texture2D : public Ref {
   unsigned height_ = 0;
   float max_s_ = 1.0f;
   float max_t_ = 1.0f;
+  bool opaque_ = false;
   GLProgram* program_ = nullptr;
 };
 

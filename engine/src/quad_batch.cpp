@@ -1,0 +1,263 @@
+#include "engine/quad_batch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "engine/gl_state.h"
+#include "engine/matrix.h"
+#include "engine/shader.h"
+#include "engine/texture.h"
+
+namespace engine::quads {
+namespace {
+
+constexpr GLfloat kOpaqueAlpha = 1.0f;
+constexpr const char* kDrawEachQuadVariable = "MINIGAMES_DRAW_EACH_QUAD";
+// Two triangles a quad, in the strip's own vertex order (0 1 2, then 2 1 3), so every pixel
+// is rasterised as the strip did.
+constexpr int kIndicesPerQuad = 6;
+constexpr GLushort kQuadIndexPattern[kIndicesPerQuad] = {0, 1, 2, 2, 1, 3};
+// 16-bit indices (all GL ES 2 guarantees) reach 65536 vertices: 16384 quads a draw call.
+constexpr std::size_t kMaxQuadsPerCall = 65536 / kCorners;
+// How close, in pixels, a rectangle's edge may come to a pixel centre before the cover rule
+// stops trusting which side it falls on: far above the float error of the transform and the
+// rasteriser's snapping to 1/256 pixel, far below a pixel.
+constexpr double kEdgeMargin = 1.0 / 64.0;
+constexpr double kPixelCentre = 0.5;
+// Pixel coordinates beyond any frame, so a far-off quad's box stays in range of an int.
+constexpr double kFarPixels = 1 << 24;
+// Earlier quads are tested against at most this many of the later opaque ones (the largest
+// first would be better, but a frame has only a few screens' worth of opaque pictures).
+constexpr std::size_t kMaxCovers = 64;
+
+struct Quad {
+  GLuint texture;
+  GLProgram* program;
+  Mat4 mvp;
+  glstate::ScissorBox scissor;
+  bool opaque;
+  Corners corners;
+};
+
+// Pixel columns [x0, x1) by rows [y0, y1) of the window, origin bottom left.
+struct PixelBox {
+  int x0, y0, x1, y1;
+  bool Empty() const { return x0 >= x1 || y0 >= y1; }
+  bool Contains(const PixelBox& b) const { return x0 <= b.x0 && y0 <= b.y0 && x1 >= b.x1 && y1 >= b.y1; }
+  void Clip(const PixelBox& c) {
+    x0 = std::max(x0, c.x0);
+    y0 = std::max(y0, c.y0);
+    x1 = std::min(x1, c.x1);
+    y1 = std::min(y1, c.y1);
+  }
+};
+
+constexpr PixelBox kEverywhere{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                               std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+
+std::vector<Quad>& List() {
+  static std::vector<Quad> list;
+  return list;
+}
+FlushFigures g_last;
+int g_draw_each = -1;  // -1: not read from the environment yet
+
+int ToPixel(double v) { return static_cast<int>(std::clamp(v, -kFarPixels, kFarPixels)); }
+
+// The window pixels of a quad in window coordinates [xmin, xmax] × [ymin, ymax]. `inner`: the
+// pixels it surely lights (centres well inside); otherwise every pixel it might (centres on
+// or near the edges too).
+PixelBox PixelsOf(double xmin, double ymin, double xmax, double ymax, bool inner) {
+  if (inner)
+    return PixelBox{ToPixel(std::floor(xmin + kEdgeMargin - kPixelCentre) + 1),
+                    ToPixel(std::floor(ymin + kEdgeMargin - kPixelCentre) + 1),
+                    ToPixel(std::ceil(xmax - kEdgeMargin - kPixelCentre)),
+                    ToPixel(std::ceil(ymax - kEdgeMargin - kPixelCentre))};
+  return PixelBox{ToPixel(std::ceil(xmin - kEdgeMargin - kPixelCentre)),
+                  ToPixel(std::ceil(ymin - kEdgeMargin - kPixelCentre)),
+                  ToPixel(std::floor(xmax + kEdgeMargin - kPixelCentre) + 1),
+                  ToPixel(std::floor(ymax + kEdgeMargin - kPixelCentre) + 1)};
+}
+
+PixelBox ClipOf(const glstate::ScissorBox& scissor, const glstate::ViewportBox& viewport) {
+  PixelBox clip = kEverywhere;
+  if (scissor.enabled) clip.Clip(PixelBox{scissor.x, scissor.y, scissor.x + scissor.width, scissor.y + scissor.height});
+  if (viewport.known)
+    clip.Clip(PixelBox{viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height});
+  return clip;
+}
+
+// Where a quad lands. `reach`: every pixel it might touch; `cover`: the pixels it surely paints
+// over, empty unless it is opaque, axis-aligned and whole (no corner outside the depth range).
+void Footprint(const Quad& q, const glstate::ViewportBox& viewport, PixelBox* reach, PixelBox* cover) {
+  const PixelBox clip = ClipOf(q.scissor, viewport);
+  *cover = PixelBox{0, 0, 0, 0};
+  *reach = clip;
+  if (!viewport.known) return;
+  const Mat4& m = q.mvp;
+  // A parallel projection keeps w at 1; any other is left to GL, reaching the whole clip.
+  const bool affine = m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f;
+  if (!affine) return;
+  double wx[kCorners], wy[kCorners];
+  bool within_depth = true;
+  for (int i = 0; i < kCorners; ++i) {
+    const double x = q.corners.positions[i * kPositionComponents + 0];
+    const double y = q.corners.positions[i * kPositionComponents + 1];
+    const double z = q.corners.positions[i * kPositionComponents + 2];
+    const double cx = m[0] * x + m[4] * y + m[8] * z + m[12];
+    const double cy = m[1] * x + m[5] * y + m[9] * z + m[13];
+    const double cz = m[2] * x + m[6] * y + m[10] * z + m[14];
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(cz)) return;
+    within_depth = within_depth && cz >= -1.0 && cz <= 1.0;
+    wx[i] = (cx + 1.0) * 0.5 * viewport.width + viewport.x;
+    wy[i] = (cy + 1.0) * 0.5 * viewport.height + viewport.y;
+  }
+  const double xmin = std::min({wx[0], wx[1], wx[2], wx[3]});
+  const double xmax = std::max({wx[0], wx[1], wx[2], wx[3]});
+  const double ymin = std::min({wy[0], wy[1], wy[2], wy[3]});
+  const double ymax = std::max({wy[0], wy[1], wy[2], wy[3]});
+  reach->Clip(PixelsOf(xmin, ymin, xmax, ymax, false));
+  // Strip order: the left corners (0, 2) share x, the right (1, 3) too, the bottom (0, 1) and
+  // the top (2, 3) share y; a turn or a shear breaks it.
+  const bool axis_aligned = wx[0] == wx[2] && wx[1] == wx[3] && wy[0] == wy[1] && wy[2] == wy[3];
+  if (!q.opaque || !axis_aligned || !within_depth) return;
+  *cover = PixelsOf(xmin, ymin, xmax, ymax, true);
+  cover->Clip(clip);
+}
+
+bool SameState(const Quad& a, const Quad& b) {
+  return a.texture == b.texture && a.program == b.program && a.opaque == b.opaque && a.scissor == b.scissor &&
+         std::memcmp(a.mvp.data(), b.mvp.data(), sizeof(GLfloat) * a.mvp.size()) == 0;
+}
+
+void UseState(const Quad& q) {
+  q.program->use();
+  q.program->setMatrix(q.mvp);
+  glstate::EnableVertexAttribs(glstate::kFlagPosColorTex);
+  glstate::ApplyScissor(q.scissor);
+  if (q.opaque)
+    glstate::SetBlending(false);
+  else
+    glstate::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glstate::BindTexture2D(q.texture);
+}
+
+// One draw call for quads [first, last) of `kept`, all of one state.
+void DrawRun(const std::vector<const Quad*>& kept, std::size_t first, std::size_t last) {
+  static std::vector<GLfloat> positions, tex_coords, colors;
+  static std::vector<GLushort> indices;
+  const std::size_t count = last - first;
+  positions.resize(count * kCorners * kPositionComponents);
+  tex_coords.resize(count * kCorners * kTexCoordComponents);
+  colors.resize(count * kCorners * kColorComponents);
+  indices.resize(count * kIndicesPerQuad);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Corners& c = kept[first + i]->corners;
+    std::copy(c.positions.begin(), c.positions.end(), positions.begin() + i * c.positions.size());
+    std::copy(c.tex_coords.begin(), c.tex_coords.end(), tex_coords.begin() + i * c.tex_coords.size());
+    std::copy(c.colors.begin(), c.colors.end(), colors.begin() + i * c.colors.size());
+    for (int k = 0; k < kIndicesPerQuad; ++k)
+      indices[i * kIndicesPerQuad + k] = static_cast<GLushort>(i * kCorners + kQuadIndexPattern[k]);
+  }
+  UseState(*kept[first]);
+  glVertexAttribPointer(kVertexAttribPosition, kPositionComponents, GL_FLOAT, GL_FALSE, 0, positions.data());
+  glVertexAttribPointer(kVertexAttribTexCoords, kTexCoordComponents, GL_FLOAT, GL_FALSE, 0, tex_coords.data());
+  glVertexAttribPointer(kVertexAttribColor, kColorComponents, GL_FLOAT, GL_FALSE, 0, colors.data());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+  ++g_last.draw_calls;
+}
+
+// The old way: one blended strip, at once, under the current state.
+void DrawAlone(const Quad& q) {
+  Quad blended = q;
+  blended.opaque = false;
+  UseState(blended);
+  glVertexAttribPointer(kVertexAttribPosition, kPositionComponents, GL_FLOAT, GL_FALSE, 0, q.corners.positions.data());
+  glVertexAttribPointer(kVertexAttribTexCoords, kTexCoordComponents, GL_FLOAT, GL_FALSE, 0,
+                        q.corners.tex_coords.data());
+  glVertexAttribPointer(kVertexAttribColor, kColorComponents, GL_FLOAT, GL_FALSE, 0, q.corners.colors.data());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, kCorners);
+}
+
+}  // namespace
+
+bool DrawEachQuad() {
+  if (g_draw_each < 0) {
+    const char* value = std::getenv(kDrawEachQuadVariable);
+    g_draw_each = value != nullptr && std::strcmp(value, "1") == 0 ? 1 : 0;
+  }
+  return g_draw_each == 1;
+}
+
+void SetDrawEachQuad(bool on) {
+  Flush();
+  g_draw_each = on ? 1 : 0;
+}
+
+void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
+  if (program == nullptr || !program->valid() || texture.name() == 0) return;
+  bool opaque = texture.opaque();
+  for (int i = 0; i < kCorners && opaque; ++i)
+    opaque = quad.colors[i * kColorComponents + kColorComponents - 1] == kOpaqueAlpha;
+  Quad q{texture.name(), program, matrix::ModelViewProjection(), glstate::Scissor(), opaque, quad};
+  if (DrawEachQuad()) {
+    DrawAlone(q);
+    return;
+  }
+  List().push_back(q);
+}
+
+void Flush() {
+  std::vector<Quad>& list = List();
+  if (list.empty()) return;
+  g_last = FlushFigures{};
+  g_last.quads = static_cast<int>(list.size());
+  const glstate::ViewportBox& viewport = glstate::Viewport();
+
+  // From the last quad back: each is dropped when one of the later opaque ones covers all it
+  // could touch, and each kept opaque one joins them.
+  static std::vector<PixelBox> covers;
+  static std::vector<const Quad*> kept;
+  covers.clear();
+  kept.clear();
+  for (std::size_t i = list.size(); i-- > 0;) {
+    PixelBox reach, cover;
+    Footprint(list[i], viewport, &reach, &cover);
+    const bool hidden =
+        reach.Empty() || std::any_of(covers.begin(), covers.end(), [&](const PixelBox& c) { return c.Contains(reach); });
+    if (hidden) {
+      ++g_last.dropped;
+      continue;
+    }
+    kept.push_back(&list[i]);
+    if (list[i].opaque) ++g_last.opaque;
+    if (!cover.Empty() && covers.size() < kMaxCovers) covers.push_back(cover);
+  }
+  std::reverse(kept.begin(), kept.end());
+
+  for (std::size_t first = 0; first < kept.size();) {
+    std::size_t last = first + 1;
+    while (last < kept.size() && last - first < kMaxQuadsPerCall && SameState(*kept[first], *kept[last])) ++last;
+    DrawRun(kept, first, last);
+    first = last;
+  }
+  list.clear();
+  // Whatever draws next finds GL as the game left it: blending on, the game's scissor box.
+  glstate::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glstate::ApplyScissor(glstate::Scissor());
+}
+
+void FlushIfUses(GLuint texture) {
+  const std::vector<Quad>& list = List();
+  if (std::any_of(list.begin(), list.end(), [&](const Quad& q) { return q.texture == texture; })) Flush();
+}
+
+std::size_t Pending() { return List().size(); }
+
+const FlushFigures& LastFlush() { return g_last; }
+
+}  // namespace engine::quads
