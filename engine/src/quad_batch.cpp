@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 #include "engine/gl_state.h"
@@ -33,6 +32,10 @@ constexpr double kFarPixels = 1 << 24;
 // Earlier quads are tested against at most this many of the later opaque ones (the largest
 // first would be better, but a frame has only a few screens' worth of opaque pictures).
 constexpr std::size_t kMaxCovers = 64;
+// A quad partly hidden is drawn under a smaller scissor box only when that spares at least
+// this many pixels: a box of its own parts it from the quads it would be drawn with in one
+// call, which costs about as much as filling a patch of 64 × 64 pixels.
+constexpr long long kMinTrimmedPixels = 64 * 64;
 
 struct Quad {
   GLuint texture;
@@ -48,6 +51,10 @@ struct PixelBox {
   int x0, y0, x1, y1;
   bool Empty() const { return x0 >= x1 || y0 >= y1; }
   bool Contains(const PixelBox& b) const { return x0 <= b.x0 && y0 <= b.y0 && x1 >= b.x1 && y1 >= b.y1; }
+  long long Area() const {
+    return Empty() ? 0 : (static_cast<long long>(x1) - x0) * (static_cast<long long>(y1) - y0);
+  }
+  bool operator==(const PixelBox& b) const { return x0 == b.x0 && y0 == b.y0 && x1 == b.x1 && y1 == b.y1; }
   void Clip(const PixelBox& c) {
     x0 = std::max(x0, c.x0);
     y0 = std::max(y0, c.y0);
@@ -56,8 +63,8 @@ struct PixelBox {
   }
 };
 
-constexpr PixelBox kEverywhere{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
-                               std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+constexpr int kFar = static_cast<int>(kFarPixels);
+constexpr PixelBox kEverywhere{-kFar, -kFar, kFar, kFar};
 
 std::vector<Quad>& List() {
   static std::vector<Quad> list;
@@ -89,6 +96,61 @@ PixelBox ClipOf(const glstate::ScissorBox& scissor, const glstate::ViewportBox& 
   if (viewport.known)
     clip.Clip(PixelBox{viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height});
   return clip;
+}
+
+// Two boxes over the same rows that overlap or touch side by side, or over the same columns one
+// on the other, make one box.
+bool Merge(const PixelBox& a, PixelBox* b) {
+  if (a.y0 == b->y0 && a.y1 == b->y1 && a.x0 <= b->x1 && b->x0 <= a.x1) {
+    b->x0 = std::min(a.x0, b->x0);
+    b->x1 = std::max(a.x1, b->x1);
+    return true;
+  }
+  if (a.x0 == b->x0 && a.x1 == b->x1 && a.y0 <= b->y1 && b->y0 <= a.y1) {
+    b->y0 = std::min(a.y0, b->y0);
+    b->y1 = std::max(a.y1, b->y1);
+    return true;
+  }
+  return false;
+}
+
+// Adds the pixels a later opaque quad surely paints, joined with the boxes it continues.
+void AddCover(PixelBox cover, std::vector<PixelBox>* covers) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < covers->size(); ++i) {
+      if ((*covers)[i].Contains(cover)) return;
+      if (cover.Contains((*covers)[i]) || Merge((*covers)[i], &cover)) {
+        covers->erase(covers->begin() + static_cast<long>(i));
+        merged = true;
+        break;
+      }
+    }
+  }
+  if (covers->size() < kMaxCovers) covers->push_back(cover);
+}
+
+// What of `reach` the covers leave to be seen, as one box: a cover across the whole width (or
+// height) that holds one edge cuts that side off. Empty when they hide it all.
+PixelBox Uncovered(PixelBox reach, const std::vector<PixelBox>& covers) {
+  for (bool cut = true; cut && !reach.Empty();) {
+    cut = false;
+    for (const PixelBox& c : covers) {
+      if (c.Contains(reach)) return PixelBox{0, 0, 0, 0};
+      const PixelBox before = reach;
+      if (c.x0 <= reach.x0 && c.x1 >= reach.x1) {
+        if (c.y0 <= reach.y0 && c.y1 > reach.y0) reach.y0 = c.y1;
+        if (c.y1 >= reach.y1 && c.y0 < reach.y1) reach.y1 = c.y0;
+      }
+      if (c.y0 <= reach.y0 && c.y1 >= reach.y1) {
+        if (c.x0 <= reach.x0 && c.x1 > reach.x0) reach.x0 = c.x1;
+        if (c.x1 >= reach.x1 && c.x0 < reach.x1) reach.x1 = c.x0;
+      }
+      if (reach.Empty()) return PixelBox{0, 0, 0, 0};
+      cut = cut || !(reach == before);
+    }
+  }
+  return reach;
 }
 
 // Where a quad lands. `reach`: every pixel it might touch; `cover`: the pixels it surely paints
@@ -218,24 +280,29 @@ void Flush() {
   g_last.quads = static_cast<int>(list.size());
   const glstate::ViewportBox& viewport = glstate::Viewport();
 
-  // From the last quad back: each is dropped when one of the later opaque ones covers all it
-  // could touch, and each kept opaque one joins them.
+  // From the last quad back: each is dropped when the later opaque ones cover all it could
+  // touch, drawn under a smaller scissor box when they cover a side of it, and each kept
+  // opaque one joins them. The pixels it still draws get the colour they always had.
   static std::vector<PixelBox> covers;
   static std::vector<const Quad*> kept;
   covers.clear();
   kept.clear();
   for (std::size_t i = list.size(); i-- > 0;) {
+    Quad& q = list[i];
     PixelBox reach, cover;
-    Footprint(list[i], viewport, &reach, &cover);
-    const bool hidden =
-        reach.Empty() || std::any_of(covers.begin(), covers.end(), [&](const PixelBox& c) { return c.Contains(reach); });
-    if (hidden) {
+    Footprint(q, viewport, &reach, &cover);
+    const PixelBox seen = Uncovered(reach, covers);
+    if (seen.Empty()) {
       ++g_last.dropped;
       continue;
     }
-    kept.push_back(&list[i]);
-    if (list[i].opaque) ++g_last.opaque;
-    if (!cover.Empty() && covers.size() < kMaxCovers) covers.push_back(cover);
+    if (reach.Area() - seen.Area() >= kMinTrimmedPixels) {
+      q.scissor = glstate::ScissorBox{true, seen.x0, seen.y0, seen.x1 - seen.x0, seen.y1 - seen.y0};
+      ++g_last.trimmed;
+    }
+    kept.push_back(&q);
+    if (q.opaque) ++g_last.opaque;
+    if (!cover.Empty()) AddCover(cover, &covers);
   }
   std::reverse(kept.begin(), kept.end());
 

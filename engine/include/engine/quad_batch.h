@@ -1,14 +1,16 @@
 // The frame's textured quads, kept in a list instead of drawn at once. When the list is drawn
 // (Flush: at the end of the scene's draw, and before any other kind of draw, a read of the
-// frame, or a change to a texture a kept quad uses), every quad that a later opaque quad hides
-// whole is dropped, opaque quads are drawn with blending off (with alpha exactly 1 the blend
+// frame, or a change to a texture a kept quad uses), every quad that later opaque quads hide
+// whole is dropped, one they hide but for a band along a side is drawn under a scissor box of
+// that band (the pixels drawn keep their colour to the byte), opaque quads are drawn with blending off (with alpha exactly 1 the blend
 // gives the source colour, so the picture is the same to the byte), and each run of quads of
 // one texture and one state goes to GL as one draw call.
 //
 // A quad is opaque when its texture has no texel with alpha below 255 (Texture2D::opaque()) and
 // its four vertex colours have alpha exactly 1. It hides an earlier quad when it is also
 // axis-aligned on the screen and every pixel the earlier quad could touch, within the scissor
-// box and the viewport it was drawn under, lies inside it and its own scissor box.
+// box and the viewport it was drawn under, lies inside it and its own scissor box; the boxes
+// of later opaque quads side by side over the same rows (or columns) hide as one box.
 #pragma once
 
 #include <array>
@@ -54,7 +56,8 @@ void SetDrawEachQuad(bool on);  // flushes first
 // What the last flush with quads in it did.
 struct FlushFigures {
   int quads = 0;       // in the list
-  int dropped = 0;     // hidden whole by a later opaque quad, or clipped away
+  int dropped = 0;     // hidden whole by later opaque quads, or clipped away
+  int trimmed = 0;     // drawn under a smaller scissor box, later opaque quads hiding a side
   int opaque = 0;      // drawn with blending off
   int draw_calls = 0;
 };
