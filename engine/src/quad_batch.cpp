@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "engine/gl_state.h"
@@ -36,6 +37,17 @@ constexpr std::size_t kMaxCovers = 64;
 // this many pixels: a box of its own parts it from the quads it would be drawn with in one
 // call, which costs about as much as filling a patch of 64 × 64 pixels.
 constexpr long long kMinTrimmedPixels = 64 * 64;
+constexpr float kNone = std::numeric_limits<float>::infinity();
+// A linear sample blends the two texels nearest its point: one texel in from the edge of an
+// opaque band, both are in it.
+constexpr float kFilterTexels = 1.0f;
+constexpr int kMaxCoversPerQuad = 4;  // the whole quad, or a band along each edge
+
+// Texture coordinates past which a quad drawn at alpha 1 is opaque though its picture is not:
+// s at most `s_below` or at least `s_above` (whole opaque columns), t likewise (whole rows).
+struct OpaqueBands {
+  float s_below = -kNone, s_above = kNone, t_below = -kNone, t_above = kNone;
+};
 
 struct Quad {
   GLuint texture;
@@ -43,6 +55,7 @@ struct Quad {
   Mat4 mvp;
   glstate::ScissorBox scissor;
   bool opaque;
+  OpaqueBands bands;  // for a quad at alpha 1 whose picture is opaque only along edges
   Corners corners;
 };
 
@@ -153,17 +166,39 @@ PixelBox Uncovered(PixelBox reach, const std::vector<PixelBox>& covers) {
   return reach;
 }
 
-// Where a quad lands. `reach`: every pixel it might touch; `cover`: the pixels it surely paints
-// over, empty unless it is opaque, axis-aligned and whole (no corner outside the depth range).
-void Footprint(const Quad& q, const glstate::ViewportBox& viewport, PixelBox* reach, PixelBox* cover) {
+// The x (or y) interval of [lo, hi] where a coordinate running linearly from `from` at `a` to
+// `to` at `b` is at most `below` or at least `above`; false where it is neither.
+bool BandInterval(double a, double b, double from, double to, double below, double above, double lo, double hi,
+                  bool at_least, double* band_lo, double* band_hi) {
+  if (a == b || from == to) return false;
+  const double limit = at_least ? above : below;
+  if (!std::isfinite(limit)) return false;
+  const double slope = (to - from) / (b - a);
+  const double cut = a + (limit - from) / slope;  // where the coordinate is `limit`
+  // Increasing along the axis: at most the limit below the cut; decreasing: above it.
+  const bool before_cut = (slope > 0) != at_least;
+  *band_lo = before_cut ? lo : std::max(lo, cut);
+  *band_hi = before_cut ? std::min(hi, cut) : hi;
+  return *band_lo < *band_hi;
+}
+
+struct Footprints {
+  PixelBox reach;  // every pixel the quad might touch
+  std::array<PixelBox, kMaxCoversPerQuad> covers;  // pixels it surely paints over
+  int cover_count = 0;
+};
+
+// Where a quad lands. It covers what it paints at alpha 1: all of it when opaque, or its bands,
+// and only when it is axis-aligned and whole (no corner outside the depth range).
+Footprints FootprintOf(const Quad& q, const glstate::ViewportBox& viewport) {
+  Footprints f;
   const PixelBox clip = ClipOf(q.scissor, viewport);
-  *cover = PixelBox{0, 0, 0, 0};
-  *reach = clip;
-  if (!viewport.known) return;
+  f.reach = clip;
+  if (!viewport.known) return f;
   const Mat4& m = q.mvp;
   // A parallel projection keeps w at 1; any other is left to GL, reaching the whole clip.
   const bool affine = m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f;
-  if (!affine) return;
+  if (!affine) return f;
   double wx[kCorners], wy[kCorners];
   bool within_depth = true;
   for (int i = 0; i < kCorners; ++i) {
@@ -173,7 +208,7 @@ void Footprint(const Quad& q, const glstate::ViewportBox& viewport, PixelBox* re
     const double cx = m[0] * x + m[4] * y + m[8] * z + m[12];
     const double cy = m[1] * x + m[5] * y + m[9] * z + m[13];
     const double cz = m[2] * x + m[6] * y + m[10] * z + m[14];
-    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(cz)) return;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(cz)) return f;
     within_depth = within_depth && cz >= -1.0 && cz <= 1.0;
     wx[i] = (cx + 1.0) * 0.5 * viewport.width + viewport.x;
     wy[i] = (cy + 1.0) * 0.5 * viewport.height + viewport.y;
@@ -182,13 +217,36 @@ void Footprint(const Quad& q, const glstate::ViewportBox& viewport, PixelBox* re
   const double xmax = std::max({wx[0], wx[1], wx[2], wx[3]});
   const double ymin = std::min({wy[0], wy[1], wy[2], wy[3]});
   const double ymax = std::max({wy[0], wy[1], wy[2], wy[3]});
-  reach->Clip(PixelsOf(xmin, ymin, xmax, ymax, false));
+  f.reach.Clip(PixelsOf(xmin, ymin, xmax, ymax, false));
   // Strip order: the left corners (0, 2) share x, the right (1, 3) too, the bottom (0, 1) and
   // the top (2, 3) share y; a turn or a shear breaks it.
   const bool axis_aligned = wx[0] == wx[2] && wx[1] == wx[3] && wy[0] == wy[1] && wy[2] == wy[3];
-  if (!q.opaque || !axis_aligned || !within_depth) return;
-  *cover = PixelsOf(xmin, ymin, xmax, ymax, true);
-  cover->Clip(clip);
+  if (!axis_aligned || !within_depth) return f;
+  auto add = [&](double x0, double y0, double x1, double y1) {
+    PixelBox cover = PixelsOf(x0, y0, x1, y1, true);
+    cover.Clip(clip);
+    if (!cover.Empty()) f.covers[static_cast<std::size_t>(f.cover_count++)] = cover;
+  };
+  if (q.opaque) {
+    add(xmin, ymin, xmax, ymax);
+    return f;
+  }
+  const auto& tc = q.corners.tex_coords;
+  // s runs along x (the same at both left corners and at both right ones), t along y.
+  const bool s_along_x = tc[0] == tc[4] && tc[2] == tc[6];
+  const bool t_along_y = tc[1] == tc[3] && tc[5] == tc[7];
+  double lo = 0.0, hi = 0.0;
+  if (s_along_x) {
+    for (bool at_least : {false, true})
+      if (BandInterval(wx[0], wx[1], tc[0], tc[2], q.bands.s_below, q.bands.s_above, xmin, xmax, at_least, &lo, &hi))
+        add(lo, ymin, hi, ymax);
+  }
+  if (t_along_y) {
+    for (bool at_least : {false, true})
+      if (BandInterval(wy[0], wy[2], tc[1], tc[5], q.bands.t_below, q.bands.t_above, ymin, ymax, at_least, &lo, &hi))
+        add(xmin, lo, xmax, hi);
+  }
+  return f;
 }
 
 bool SameState(const Quad& a, const Quad& b) {
@@ -262,10 +320,20 @@ void SetDrawEachQuad(bool on) {
 
 void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
   if (program == nullptr || !program->valid() || texture.name() == 0) return;
-  bool opaque = texture.opaque();
-  for (int i = 0; i < kCorners && opaque; ++i)
-    opaque = quad.colors[i * kColorComponents + kColorComponents - 1] == kOpaqueAlpha;
-  Quad q{texture.name(), program, matrix::ModelViewProjection(), glstate::Scissor(), opaque, quad};
+  bool alpha_one = true;
+  for (int i = 0; i < kCorners; ++i)
+    alpha_one = alpha_one && quad.colors[i * kColorComponents + kColorComponents - 1] == kOpaqueAlpha;
+  Quad q{texture.name(), program, matrix::ModelViewProjection(), glstate::Scissor(), alpha_one && texture.opaque(),
+         OpaqueBands{}, quad};
+  const Texture2D::OpaqueEdges& edges = texture.opaqueEdges();
+  if (alpha_one && !q.opaque && texture.pixelsWide() > 0 && texture.pixelsHigh() > 0) {
+    const float w = static_cast<float>(texture.pixelsWide()) / texture.maxS();
+    const float h = static_cast<float>(texture.pixelsHigh()) / texture.maxT();
+    if (edges.left > 0) q.bands.s_below = (edges.left - kFilterTexels) / w;
+    if (edges.right > 0) q.bands.s_above = (texture.pixelsWide() - edges.right + kFilterTexels) / w;
+    if (edges.top > 0) q.bands.t_below = (edges.top - kFilterTexels) / h;
+    if (edges.bottom > 0) q.bands.t_above = (texture.pixelsHigh() - edges.bottom + kFilterTexels) / h;
+  }
   if (DrawEachQuad()) {
     DrawAlone(q);
     return;
@@ -289,8 +357,8 @@ void Flush() {
   kept.clear();
   for (std::size_t i = list.size(); i-- > 0;) {
     Quad& q = list[i];
-    PixelBox reach, cover;
-    Footprint(q, viewport, &reach, &cover);
+    const Footprints f = FootprintOf(q, viewport);
+    const PixelBox& reach = f.reach;
     const PixelBox seen = Uncovered(reach, covers);
     if (seen.Empty()) {
       ++g_last.dropped;
@@ -302,7 +370,7 @@ void Flush() {
     }
     kept.push_back(&q);
     if (q.opaque) ++g_last.opaque;
-    if (!cover.Empty()) AddCover(cover, &covers);
+    for (int c = 0; c < f.cover_count; ++c) AddCover(f.covers[static_cast<std::size_t>(c)], &covers);
   }
   std::reverse(kept.begin(), kept.end());
 

@@ -14,11 +14,25 @@ constexpr int kRgbaBytes = 4;
 constexpr int kAlphaByte = 3;
 constexpr std::uint8_t kOpaqueAlphaByte = 255;
 
-bool EveryTexelOpaque(const Image& image) {
-  const std::vector<std::uint8_t>& pixels = image.pixels();
-  for (std::size_t i = kAlphaByte; i < pixels.size(); i += kRgbaBytes)
-    if (pixels[i] != kOpaqueAlphaByte) return false;
-  return true;
+// The opaque columns and rows along each edge, found in one pass over the pixels.
+Texture2D::OpaqueEdges OpaqueEdgesOf(const Image& image) {
+  const int width = image.width();
+  const int height = image.height();
+  const std::uint8_t* pixels = image.data();
+  std::vector<bool> column_opaque(static_cast<std::size_t>(width), true);
+  std::vector<bool> row_opaque(static_cast<std::size_t>(height), true);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (pixels[(static_cast<std::size_t>(y) * width + x) * kRgbaBytes + kAlphaByte] != kOpaqueAlphaByte) {
+        column_opaque[static_cast<std::size_t>(x)] = false;
+        row_opaque[static_cast<std::size_t>(y)] = false;
+      }
+  Texture2D::OpaqueEdges edges;
+  while (edges.left < width && column_opaque[static_cast<std::size_t>(edges.left)]) ++edges.left;
+  while (edges.right < width && column_opaque[static_cast<std::size_t>(width - 1 - edges.right)]) ++edges.right;
+  while (edges.top < height && row_opaque[static_cast<std::size_t>(edges.top)]) ++edges.top;
+  while (edges.bottom < height && row_opaque[static_cast<std::size_t>(height - 1 - edges.bottom)]) ++edges.bottom;
+  return edges;
 }
 
 }  // namespace
@@ -53,7 +67,8 @@ bool Texture2D::initWithImage(const Image& image) {
   width_ = static_cast<unsigned>(image.width());
   height_ = static_cast<unsigned>(image.height());
   max_s_ = max_t_ = 1.0f;
-  opaque_ = EveryTexelOpaque(image);
+  opaque_edges_ = OpaqueEdgesOf(image);
+  opaque_ = opaque_edges_.left == image.width();  // every column whole: every texel
   program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
   perf::AddUpload(perf::NowSeconds() - start);
   return true;

@@ -18,6 +18,9 @@ constexpr char kOpaqueRed[] = "quad_list_red.png";
 constexpr char kOpaqueGreen[] = "quad_list_green.png";
 constexpr char kAlmostOpaqueGreen[] = "quad_list_green_254.png";  // one texel, mid-picture, at alpha 254
 constexpr char kQuadrants[] = "quad_list_quadrants.png";
+// A gate: opaque doors of 6 columns on each side of 4 clear ones, 16 x 8.
+constexpr char kGate[] = "quad_list_gate.png";
+constexpr int kGateWidth = 16, kGateDoor = 6, kGateGap = 4;
 constexpr std::uint8_t kAlmostOpaque = 254;
 constexpr float kAlmostOne = 0.99f;
 
@@ -34,7 +37,10 @@ class QuadListTest : public DrawingTest {
     almost.Set(kSide / 2, kSide / 2, Rgba{0, 255, 0, kAlmostOpaque});
     ASSERT_TRUE(ctx->WritePicture(kAlmostOpaqueGreen, almost));
     ASSERT_TRUE(ctx->WritePicture(kQuadrants, Quadrants(kSide, kSide)));
-    for (const char* name : {kOpaqueRed, kOpaqueGreen, kAlmostOpaqueGreen, kQuadrants})
+    Picture gate(kGateWidth, kSide, kBlue);
+    gate.Fill(kGateDoor, 0, kGateGap, kSide, Rgba{0, 0, 0, 0});
+    ASSERT_TRUE(ctx->WritePicture(kGate, gate));
+    for (const char* name : {kOpaqueRed, kOpaqueGreen, kAlmostOpaqueGreen, kQuadrants, kGate})
       ASSERT_TRUE(Textures()->Add(name)->Loaded()) << name;
   }
   void TearDown() override {
@@ -125,6 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
                     green->Draw(90, 90, 30, 60);
                     green->Draw(120, 90, 30, 60);
                   },
+                  1},
+        // 10 points a texel: the left door spans x 96 to 156, one texel of filtering in.
+        CoverCase{"TheOpaqueDoorOfAClearPictureHidesIt",
+                  [](QuadListTest*) { ZrCCTexture2DManager::SharedObject()->Add(kGate)->Draw(96, 90, 160, 60); }, 1},
+        CoverCase{"TheClearMiddleOfThePictureDoesNot",
+                  [](QuadListTest*) { ZrCCTexture2DManager::SharedObject()->Add(kGate)->Draw(40, 90, 160, 60); }, 0},
+        CoverCase{"TheDoorAtAlphaBelowOneDoesNot",
+                  [](QuadListTest*) {
+                    ZrCCTexture2D* gate = ZrCCTexture2DManager::SharedObject()->Add(kGate);
+                    gate->Set_AlphaColor(kAlmostOne);
+                    gate->Draw(96, 90, 160, 60);
+                    gate->Set_AlphaColor(1.0f);
+                  },
+                  0},
+        CoverCase{"TheDoorOfAMirroredPictureHidesIt",
+                  [](QuadListTest*) { ZrCCTexture2DManager::SharedObject()->Add(kGate)->Draw(-16, 90, 160, 60, true, false); },
                   1},
         CoverCase{"OneMovedOverItByTheModelViewHidesIt",
                   [](QuadListTest*) {

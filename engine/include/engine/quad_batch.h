@@ -7,8 +7,9 @@
 // one texture and one state goes to GL as one draw call.
 //
 // A quad is opaque when its texture has no texel with alpha below 255 (Texture2D::opaque()) and
-// its four vertex colours have alpha exactly 1. It hides an earlier quad when it is also
-// axis-aligned on the screen and every pixel the earlier quad could touch, within the scissor
+// its four vertex colours have alpha exactly 1; at alpha 1 the bands of a picture opaque only
+// along its edges (Texture2D::opaqueEdges(), a gate's doors) are opaque too, one texel in for
+// the filtering. It hides an earlier quad when it is also axis-aligned on the screen and every pixel the earlier quad could touch, within the scissor
 // box and the viewport it was drawn under, lies inside it and its own scissor box; the boxes
 // of later opaque quads side by side over the same rows (or columns) hide as one box.
 #pragma once
