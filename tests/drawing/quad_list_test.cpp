@@ -123,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                     engine::glstate::DisableScissor();
                   },
                   0},
-        CoverCase{"OneShortOfAPixelDoesNot", [](QuadListTest*) { Green(101, 90, 60); }, 0},
+        CoverCase{"OneAPixelShortOnTheLeftDoesNot", [](QuadListTest*) { Green(101, 90, 60); }, 0},
+        CoverCase{"OneAPixelShortOnTheRightDoesNot", [](QuadListTest*) { Green(79, 90, 60); }, 0},
+        CoverCase{"OneAPixelShortAtTheBottomDoesNot", [](QuadListTest*) { Green(90, 101, 60); }, 0},
+        CoverCase{"OneAPixelShortAtTheTopDoesNot", [](QuadListTest*) { Green(90, 79, 60); }, 0},
         CoverCase{"OneFarAwayDoesNot", [](QuadListTest*) { Green(300, 200, 60); }, 0},
         CoverCase{"TwoSideBySideHideItAsOne",
                   [](QuadListTest*) {
@@ -195,6 +198,33 @@ TEST_F(QuadListTest, AQuadHiddenButForABandIsDrawnOnlyInTheBand) {
   EXPECT_EQ(ColourBox(listedFrame, kRed), (Box{0, 0, 480, 20}));
   EXPECT_EQ(ColourBox(listedFrame, kGreen), (Box{0, 20, 480, 300}));
 }
+
+// A window of any size stretches the design screen by odd factors: edges then fall anywhere
+// between pixel centres, and the frames must still match.
+struct OddScale {
+  float width, height;  // design points spread over the 480 x 320 frame
+};
+class QuadListOddScaleTest : public QuadListTest, public ::testing::WithParamInterface<OddScale> {};
+
+TEST_P(QuadListOddScaleTest, LayersOfBoardsAndAGateDrawTheSameFrame) {
+  const OddScale scale = GetParam();
+  const auto figures = RenderBothWays([&] {
+    engine::matrix::SetProjection(engine::matrix::Ortho(0.0f, scale.width, 0.0f, scale.height, -1.0f, 1.0f));
+    T(kQuadrants)->Draw(0, 0, 480, 320);  // the background
+    for (float board : {0.0f, 240.0f}) {
+      T(kOpaqueRed)->Draw(board, 0, 240, 297);
+      T(kAlmostOpaqueGreen)->Draw(board + 33.3f, 50.7f, 61.1f, 47.9f);  // a sprite
+      T(kGate)->Draw(board, 0, 240, 297);                               // the closing gate
+    }
+    T(kOpaqueGreen)->Draw(0, 0, 480, 297);  // the gate closed over both boards
+  });
+  EXPECT_GE(figures.dropped, 4) << "the boards and sprites under the closed gate";
+  EXPECT_EQ(figures.trimmed, 1) << "the background, but for the top bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, QuadListOddScaleTest,
+                         ::testing::Values(OddScale{480.0f, 320.0f}, OddScale{437.3f, 301.7f},
+                                           OddScale{499.9f, 333.3f}, OddScale{461.0f, 347.0f}));
 
 TEST_F(QuadListTest, OpaqueQuadsAreDrawnWithoutBlendingAndTheOthersWithIt) {
   const auto figures = RenderBothWays([&] {
