@@ -138,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 10 points a texel: the left door spans x 96 to 156, one texel of filtering in.
         CoverCase{"TheOpaqueDoorOfAClearPictureHidesIt",
                   [](QuadListTest*) { ZrCCTexture2DManager::SharedObject()->Add(kGate)->Draw(96, 90, 160, 60); }, 1},
+        // The door's last texel spans x 134 to 144: smoothed into the clear one past it, it
+        // lets the red quad's right columns show faintly.
+        CoverCase{"TheDoorsLastTexelDoesNot",
+                  [](QuadListTest*) { ZrCCTexture2DManager::SharedObject()->Add(kGate)->Draw(84, 90, 160, 60); }, 0},
         CoverCase{"TheClearMiddleOfThePictureDoesNot",
                   [](QuadListTest*) { ZrCCTexture2DManager::SharedObject()->Add(kGate)->Draw(40, 90, 160, 60); }, 0},
         CoverCase{"TheDoorAtAlphaBelowOneDoesNot",
