@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/gl.h"
+#include "engine/quad_batch.h"
 
 namespace engine {
 namespace perf {
@@ -14,7 +15,10 @@ ImageTotals g_images;
 
 const ImageTotals& Images() { return g_images; }
 
-void FinishGpu() { glFinish(); }
+void FinishGpu() {
+  quads::Flush();  // quads still kept are part of the picture
+  glFinish();
+}
 
 double NowSeconds() {
   using Clock = std::chrono::steady_clock;

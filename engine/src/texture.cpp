@@ -4,17 +4,46 @@
 #include "engine/gl_state.h"
 #include "engine/log.h"
 #include "engine/perf.h"
+#include "engine/quad_batch.h"
 #include "engine/shader.h"
 
 namespace engine {
-
 namespace {
-constexpr std::int64_t kBytesPerPixel = 4;  // RGBA, as uploaded
+
+constexpr int kRgbaBytes = 4;
+constexpr int kAlphaByte = 3;
+constexpr std::uint8_t kOpaqueAlphaByte = 255;
+
+// The opaque columns and rows along each edge, found in one pass over the pixels.
+Texture2D::OpaqueEdges OpaqueEdgesOf(const Image& image) {
+  const int width = image.width();
+  const int height = image.height();
+  const std::uint8_t* pixels = image.data();
+  std::vector<bool> column_opaque(static_cast<std::size_t>(width), true);
+  std::vector<bool> row_opaque(static_cast<std::size_t>(height), true);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (pixels[(static_cast<std::size_t>(y) * width + x) * kRgbaBytes + kAlphaByte] != kOpaqueAlphaByte) {
+        column_opaque[static_cast<std::size_t>(x)] = false;
+        row_opaque[static_cast<std::size_t>(y)] = false;
+      }
+  Texture2D::OpaqueEdges edges;
+  while (edges.left < width && column_opaque[static_cast<std::size_t>(edges.left)]) ++edges.left;
+  while (edges.right < width && column_opaque[static_cast<std::size_t>(width - 1 - edges.right)]) ++edges.right;
+  while (edges.top < height && row_opaque[static_cast<std::size_t>(edges.top)]) ++edges.top;
+  while (edges.bottom < height && row_opaque[static_cast<std::size_t>(height - 1 - edges.bottom)]) ++edges.bottom;
+  return edges;
+}
+
+constexpr std::int64_t kBytesPerPixel = kRgbaBytes;  // as uploaded
+
 }  // namespace
 
 Texture2D::~Texture2D() {
-  if (name_ != 0) glstate::DeleteTexture(name_);
   perf::AddTextureBytes(-kBytesPerPixel * width_ * height_);
+  if (name_ == 0) return;
+  quads::FlushIfUses(name_);  // kept quads still sample it
+  glstate::DeleteTexture(name_);
 }
 
 bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
@@ -26,6 +55,7 @@ bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
   for (int i = 0; i < kStaleErrorsAtMost && glGetError() != GL_NO_ERROR; ++i) {
   }
   const double start = perf::NowSeconds();
+  if (name_ != 0) quads::FlushIfUses(name_);  // kept quads show the old picture
   if (name_ == 0) glGenTextures(1, &name_);
   glstate::BindTexture2D(name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -43,6 +73,8 @@ bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
   height_ = static_cast<unsigned>(image.height());
   pixels_per_point_ = pixels_per_point;
   max_s_ = max_t_ = 1.0f;
+  opaque_edges_ = OpaqueEdgesOf(image);
+  opaque_ = opaque_edges_.left == image.width();  // every column whole: every texel
   program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
   perf::AddUpload(perf::NowSeconds() - start);
   return true;
@@ -50,6 +82,7 @@ bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
 
 void Texture2D::setAntiAliasTexParameters() {
   if (name_ == 0) return;
+  quads::FlushIfUses(name_);  // kept quads are drawn with the filtering they were given
   glstate::BindTexture2D(name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -57,6 +90,7 @@ void Texture2D::setAntiAliasTexParameters() {
 
 void Texture2D::setAliasTexParameters() {
   if (name_ == 0) return;
+  quads::FlushIfUses(name_);
   glstate::BindTexture2D(name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

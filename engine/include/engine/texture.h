@@ -33,6 +33,18 @@ class Texture2D : public Ref {
   // The fraction of the GL texture the picture fills (the whole texture here).
   float maxS() const { return max_s_; }
   float maxT() const { return max_t_; }
+  // No texel has alpha below 255 (found at upload): drawn with alpha 1 it hides what lies below.
+  bool opaque() const { return opaque_; }
+  // How many whole columns from the left and right edges, and whole rows from the top (the
+  // first row uploaded, t = 0) and the bottom, have no texel with alpha below 255: the doors of
+  // a gate picture whose middle is clear. The picture's size on every side when opaque().
+  struct OpaqueEdges {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+  };
+  const OpaqueEdges& opaqueEdges() const { return opaque_edges_; }
 
   void setAntiAliasTexParameters();  // linear filtering
   void setAliasTexParameters();      // nearest filtering
@@ -47,6 +59,8 @@ class Texture2D : public Ref {
   unsigned pixels_per_point_ = 1;
   float max_s_ = 1.0f;
   float max_t_ = 1.0f;
+  bool opaque_ = false;
+  OpaqueEdges opaque_edges_;
   GLProgram* program_ = nullptr;
 };
 

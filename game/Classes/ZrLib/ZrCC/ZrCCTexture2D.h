@@ -1,6 +1,7 @@
-// One picture of the game as a GL texture, drawn as a single textured quad straight through
-// GL ES 2. The texture remembers the file it came from (its key in the texture registry) and
-// the colour of its four corners, which the shader multiplies into the picture: an alpha
+// One picture of the game as a GL texture, drawn as a single textured quad through the
+// engine's quad list (engine/quad_batch.h), which goes to GL ES 2 at the end of the frame's
+// draw. The texture remembers the file it came from (its key in the texture registry) and the
+// colour of its four corners, which the shader multiplies into the picture: an alpha
 // below 1 fades it, red, green and blue tint it.
 //
 // All positions are the engine's: design points, origin at the bottom left, y upward. Source
@@ -44,7 +45,7 @@ class ZrCCTexture2D : public engine::Texture2D {
 
   // The core draw: source rectangle (sx, sy, sw, sh) of the picture into the destination
   // rectangle (x, y, w, h), upright, optionally mirrored left-right (flipX) and top-bottom
-  // (flipY), at depth z. One GL draw call.
+  // (flipY), at depth z. One quad of the frame's quad list.
   void Draw(float x, float y, float w, float h, float sx, float sy, float sw, float sh, bool flipX,
             bool flipY, float z = 0.0f);
   void Draw(float x, float y, float w, float h, float sx, float sy, float sw, float sh);
