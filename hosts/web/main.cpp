@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "App/GameTrace.h"
 #include "App/NativeEntry.h"
@@ -33,6 +35,9 @@ struct WebHost {
   std::unique_ptr<engine::web::Canvas> canvas;
   engine::web::FrameSteps steps;
   long long frames = 0;  // frames drawn
+  // Every animation frame since the last minigames_web_frames(): its timestamp (ms) and the
+  // steps it took, -1 while the game stood still (away). For the browser test's frame pacing.
+  std::vector<std::pair<double, int>> frame_log;
   bool started = false;
   bool ended = false;
   std::string state;  // the last answer of minigames_web_state()
@@ -54,7 +59,15 @@ void EndGame() {
   engine::web::WhenSavesStored([] { engine::web::ShowClosedCard(); });
 }
 
-void Frame() {
+constexpr size_t kFrameLogLimit = 1 << 14;
+
+void LogFrame(double timestamp_seconds, int steps) {
+  WebHost& host = Host();
+  if (host.frame_log.size() >= kFrameLogLimit) host.frame_log.erase(host.frame_log.begin());
+  host.frame_log.emplace_back(timestamp_seconds * 1000.0, steps);
+}
+
+void Frame(double timestamp_seconds) {
   WebHost& host = Host();
   engine::Director* director = engine::Director::shared();
   if (director->isEndRequested()) {
@@ -65,9 +78,11 @@ void Frame() {
   // is not owed when it comes back.
   if (host.canvas->InBackground() || !host.canvas->HasContext()) {
     host.steps = engine::web::FrameSteps();
+    LogFrame(timestamp_seconds, -1);
     return;
   }
-  const int steps = host.steps.Advance(engine::web::Seconds());
+  const int steps = host.steps.Advance(timestamp_seconds);
+  LogFrame(timestamp_seconds, steps);
   if (steps == 0) return;  // the browser shows the last picture again
   for (int i = 1; i < steps; ++i) director->update(engine::web::FrameSteps::kStepSeconds);
   director->mainLoop(engine::web::FrameSteps::kStepSeconds);
@@ -136,6 +151,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_state() {
     for (const auto& field : values.fields) json += ",\"" + field.first + "\":" + field.second;
   }
   host.state = json + "}";
+  return host.state.c_str();
+}
+
+// The animation frames since the last call, as JSON [[timestamp_ms, steps], ...] (steps -1:
+// the game stood still); the list starts afresh.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_frames() {
+  WebHost& host = Host();
+  std::string json = "[";
+  char item[64];
+  for (size_t i = 0; i < host.frame_log.size(); ++i) {
+    std::snprintf(item, sizeof item, "%s[%.3f,%d]", i ? "," : "", host.frame_log[i].first, host.frame_log[i].second);
+    json += item;
+  }
+  host.frame_log.clear();
+  host.state = json + "]";
   return host.state.c_str();
 }
 

@@ -77,6 +77,7 @@
   // What the game and its sound are doing, for tests and the browser's console.
   window.minigames = {
     state: function() { return JSON.parse(Module.UTF8ToString(Module._minigames_web_state())); },
+    frames: function() { return JSON.parse(Module.UTF8ToString(Module._minigames_web_frames())); },
     audio: function() { return Module.engineWebAudio ? Module.engineWebAudio.report() : null; },
   };
 

@@ -56,9 +56,10 @@ class Canvas {
   std::unique_ptr<Impl> impl_;
 };
 
-// Runs `frame` once per animation frame of the browser until StopFrameLoop(); the browser
-// pauses the frames while the page is hidden.
-void RunFrameLoop(std::function<void()> frame);
+// Runs `frame` once per animation frame of the browser until StopFrameLoop(), with the frame's
+// timestamp (seconds on the page's clock, Seconds()); the browser pauses the frames while the
+// page is hidden.
+void RunFrameLoop(std::function<void(double timestamp_seconds)> frame);
 void StopFrameLoop();
 // Seconds on the page's monotonic clock.
 double Seconds();
