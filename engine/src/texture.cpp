@@ -29,8 +29,13 @@ bool Texture2D::initWithImage(const Image& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.data());
+  if (image.platformPicture() != 0) {
+    PlatformPictures* platform = PlatformPictures::shared();
+    if (platform == nullptr || !platform->upload(image.platformPicture())) return false;
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.data());
+  }
   if (glGetError() != GL_NO_ERROR) return false;  // out of memory, or a size the driver refuses
   width_ = static_cast<unsigned>(image.width());
   height_ = static_cast<unsigned>(image.height());

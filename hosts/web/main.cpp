@@ -12,6 +12,7 @@
 #include "App/GameTrace.h"
 #include "App/NativeEntry.h"
 #include "Trumbelox/TrumbeloxPlayMenu.h"
+#include "Vemo/VemoGraphic.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -193,6 +194,12 @@ int main() {
     engine::web::ShowPageError("This browser cannot show the game: " + error + ".");
     return 0;
   }
+  // Pictures decode in the browser's decoder from the start, so no screen's first frame waits
+  // for them (a picture not decoded yet when it is first drawn decodes in the engine).
+  if (engine::web::InstallBrowserPictures())
+    VemoGraphic_PrefetchImages();
+  else
+    engine::Log("minigames: this browser has no image decoder for the page; pictures decode as they are drawn");
   if (!engine::web::InstallAudio(&error)) engine::LogFormat("minigames: no sound (%s); playing silently", error.c_str());
   engine::web::InstallPlatformServices();
   engine::web::MountSaveDirectory(kSaveDir, &StartGame);

@@ -78,6 +78,10 @@
   window.minigames = {
     state: function() { return JSON.parse(Module.UTF8ToString(Module._minigames_web_state())); },
     frames: function() { return JSON.parse(Module.UTF8ToString(Module._minigames_web_frames())); },
+    pictures: function() {
+      var p = Module.engineWebPictures;
+      return p ? { decoded: p.decoded, failed: p.failed, waiting: p.queue.length + p.inFlight } : null;
+    },
     audio: function() { return Module.engineWebAudio ? Module.engineWebAudio.report() : null; },
   };
 

@@ -70,6 +70,11 @@ double Seconds();
 // the browser has no Web Audio.
 bool InstallAudio(std::string* error);
 
+// Installs the browser's image decoder (createImageBitmap) as the engine's platform pictures:
+// prefetched pictures decode away from the page's thread and upload straight from the
+// browser's bitmaps. False (every picture decodes in the engine) when the browser cannot.
+bool InstallBrowserPictures();
+
 // Installs the web platform services: the browser's language, store pages in a new tab.
 void InstallPlatformServices();
 
