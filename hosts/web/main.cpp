@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,9 +37,15 @@ struct WebHost {
   std::unique_ptr<engine::web::Canvas> canvas;
   engine::web::FrameSteps steps;
   long long frames = 0;  // frames drawn
-  // Every animation frame since the last minigames_web_frames(): its timestamp (ms) and the
-  // steps it took, -1 while the game stood still (away). For the browser test's frame pacing.
-  std::vector<std::pair<double, int>> frame_log;
+  // Every animation frame since the last minigames_web_frames(): its timestamp (ms), the
+  // steps it took (-1 while the game stood still, away) and how long its code ran (ms). For
+  // the browser test's frame pacing.
+  struct FrameRecord {
+    double timestamp_ms;
+    int steps;
+    double run_ms;
+  };
+  std::deque<FrameRecord> frame_log;
   bool started = false;
   bool ended = false;
   std::string state;  // the last answer of minigames_web_state()
@@ -62,13 +69,14 @@ void EndGame() {
 
 constexpr size_t kFrameLogLimit = 1 << 14;
 
-void LogFrame(double timestamp_seconds, int steps) {
+void LogFrame(double timestamp_seconds, int steps, double began_seconds) {
   WebHost& host = Host();
-  if (host.frame_log.size() >= kFrameLogLimit) host.frame_log.erase(host.frame_log.begin());
-  host.frame_log.emplace_back(timestamp_seconds * 1000.0, steps);
+  if (host.frame_log.size() >= kFrameLogLimit) host.frame_log.pop_front();
+  host.frame_log.push_back({timestamp_seconds * 1000.0, steps, (engine::web::Seconds() - began_seconds) * 1000.0});
 }
 
 void Frame(double timestamp_seconds) {
+  const double began = engine::web::Seconds();
   WebHost& host = Host();
   engine::Director* director = engine::Director::shared();
   if (director->isEndRequested()) {
@@ -79,15 +87,18 @@ void Frame(double timestamp_seconds) {
   // is not owed when it comes back.
   if (host.canvas->InBackground() || !host.canvas->HasContext()) {
     host.steps = engine::web::FrameSteps();
-    LogFrame(timestamp_seconds, -1);
+    LogFrame(timestamp_seconds, -1, began);
     return;
   }
   const int steps = host.steps.Advance(timestamp_seconds);
-  LogFrame(timestamp_seconds, steps);
-  if (steps == 0) return;  // the browser shows the last picture again
+  if (steps == 0) {  // the browser shows the last picture again
+    LogFrame(timestamp_seconds, 0, began);
+    return;
+  }
   for (int i = 1; i < steps; ++i) director->update(engine::web::FrameSteps::kStepSeconds);
   director->mainLoop(engine::web::FrameSteps::kStepSeconds);
   ++host.frames;
+  LogFrame(timestamp_seconds, steps, began);
   engine::TakeFrameLog();  // the lines went to the console already; the frame's list is not kept
 
   engine::PlatformServices* platform = engine::PlatformServices::shared();
@@ -155,14 +166,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_state() {
   return host.state.c_str();
 }
 
-// The animation frames since the last call, as JSON [[timestamp_ms, steps], ...] (steps -1:
-// the game stood still); the list starts afresh.
+// The animation frames since the last call, as JSON [[timestamp_ms, steps, run_ms], ...]
+// (steps -1: the game stood still); the list starts afresh.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_frames() {
   WebHost& host = Host();
   std::string json = "[";
   char item[64];
   for (size_t i = 0; i < host.frame_log.size(); ++i) {
-    std::snprintf(item, sizeof item, "%s[%.3f,%d]", i ? "," : "", host.frame_log[i].first, host.frame_log[i].second);
+    const WebHost::FrameRecord& r = host.frame_log[i];
+    std::snprintf(item, sizeof item, "%s[%.3f,%d,%.2f]", i ? "," : "", r.timestamp_ms, r.steps, r.run_ms);
     json += item;
   }
   host.frame_log.clear();

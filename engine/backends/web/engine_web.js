@@ -87,7 +87,12 @@ mergeInto(LibraryManager.library, {
 
   // ---- The save directory in IndexedDB -----------------------------------------------------
   // One write to IndexedDB at a time; a save during a write asks for one more write after it.
-  $engineWebSaves: { mounted: false, busy: false, again: false },
+  // The storage layer keeps its database connection open; the browser closes it when the
+  // site's storage is cleared, and every later write on it fails. A failed write therefore
+  // forgets the connection, opens the database again and writes once more; a save that still
+  // cannot be kept is said on the page (and the notice goes once a save is kept again).
+  $engineWebSaves: { mounted: false, busy: false, again: false, path: '', failures: 0, stored: 0 },
+  $engineWebSaves__deps: ['$engineWebPage'],
   engine_web_saves_mount__deps: ['$engineWebSaves', '$FS', '$IDBFS'],
   engine_web_saves_mount: function(dir) {
     var path = UTF8ToString(dir).replace(/\/+$/, '');
@@ -100,12 +105,14 @@ mergeInto(LibraryManager.library, {
       return;
     }
     engineWebSaves.mounted = true;
+    engineWebSaves.path = path;
+    Module['engineWebSaves'] = engineWebSaves;
     FS.syncfs(true, function(error) {
       if (error) err('engine: cannot read the saved files from the browser storage: ' + error);
       Module['_engine_web_saves_mounted'](error ? 0 : 1);
     });
   },
-  engine_web_saves_store__deps: ['$engineWebSaves', '$FS'],
+  engine_web_saves_store__deps: ['$engineWebSaves', '$FS', '$IDBFS', '$engineWebPage'],
   engine_web_saves_store: function() {
     var s = engineWebSaves;
     if (!s.mounted) return;
@@ -114,17 +121,43 @@ mergeInto(LibraryManager.library, {
       return;
     }
     s.busy = true;
-    var done = function(error) {
-      if (error) err('engine: cannot keep the saved files in the browser storage: ' + error);
-      if (s.again) {
-        s.again = false;
-        FS.syncfs(false, done);
-        return;
+    var page = engineWebPage();
+    // Forgets the kept connection, closed or not, so the next write opens the database anew.
+    var reopen = function() {
+      var db = IDBFS.dbs[s.path];
+      delete IDBFS.dbs[s.path];
+      try {
+        if (db) db.close();
+      } catch (e) {
+        // already closed
       }
-      s.busy = false;
-      Module['_engine_web_saves_stored']();
     };
-    FS.syncfs(false, done);
+    var write = function(retried) {
+      FS.syncfs(false, function(error) {
+        if (error && !retried) {
+          err('engine: the browser storage refused the saved files (' + error + '); opening it again');
+          reopen();
+          write(true);
+          return;
+        }
+        if (error) {
+          s.failures++;
+          err('engine: cannot keep the saved files in the browser storage: ' + error);
+          if (page && page['showSaveNotice']) page['showSaveNotice'](true);
+        } else {
+          s.stored++;
+          if (page && page['showSaveNotice']) page['showSaveNotice'](false);
+        }
+        if (s.again) {
+          s.again = false;
+          write(false);
+          return;
+        }
+        s.busy = false;
+        Module['_engine_web_saves_stored']();
+      });
+    };
+    write(false);
   },
   engine_web_saves_busy__deps: ['$engineWebSaves'],
   engine_web_saves_busy: function() { return engineWebSaves.busy ? 1 : 0; },

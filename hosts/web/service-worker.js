@@ -1,0 +1,52 @@
+// The page's service worker: at the first visit it keeps the page, its script, WebAssembly
+// and package in a cache of this build's own, so a game put on the home screen starts without
+// a connection. The build step (site.py finish) fills in the build's hash and its files.
+//
+// A build's cache is filled whole or not at all (one failed file fails the install), and only
+// its own cache ever answers: a new build's worker fills a new cache beside the old one, takes
+// over once no page of the old build is open, and then drops the old cache. A page never gets
+// files of two builds.
+'use strict';
+
+const BUILD = '@BUILD@';
+const FILES = @FILES@;
+const PREFIX = 'minigames-';
+const CACHE = PREFIX + BUILD;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil((async () => {
+    const cache = await caches.open(CACHE);
+    try {
+      // Checked with the server, not taken from the browser's HTTP cache unchecked: the files as
+      // this build made them (an unchanged file costs no second download).
+      await cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' })));
+    } catch (error) {
+      await caches.delete(CACHE);
+      throw error;
+    }
+  })());
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
+    }
+  })());
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith((async () => {
+    const cache = await caches.open(CACHE);
+    // The page's address may carry a query (?only=...): it is the same page.
+    const kept = await cache.match(request.mode === 'navigate' ? './' : request, { ignoreSearch: true });
+    return kept || fetch(request);
+  })());
+});
+
+// The page asks which build it runs on (for tests and the browser's console).
+self.addEventListener('message', (event) => {
+  if (event.data === 'build' && event.source) event.source.postMessage({ build: BUILD });
+});
