@@ -20,6 +20,7 @@ import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { get as httpGet } from 'node:http';
 import { gunzipSync } from 'node:zlib';
+import { runInNewContext } from 'node:vm';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
@@ -315,10 +316,12 @@ async function enterRound(playersButton, name) {
   const { spread } = await compare(menu, []);
   if (spread <= kBlankSpread) return 'the play menu is not built yet: it shows nothing';
   await expectScreen(menu, PICTURE.playMenu, 'the play menu');
+  await longestFrameSince();
   await tap(BUTTON.nonStopRemix);
   const s = await waitScreen(FE.minigame);
   if (!('mg' in s)) return 'the round flow is not built yet';
   await sleep(1500);
+  console.log(`web: the longest frame from the play menu into a round (${name}): ${(await longestFrameSince()).toFixed(1)} ms`);
   const round = await shot(name);
   const { spread: roundSpread, differences } = await compare(round, PICTURE.playMenu);
   assert.ok(roundSpread > kBlankSpread, `${name}: the round screen is blank`);
@@ -380,12 +383,21 @@ step('the page starts the game on a phone-sized touch screen', async () => {
   assert.equal(pictures.failed, 0);
 });
 
+// The longest time a frame's code ran (ms) since the last look, as a figure.
+async function longestFrameSince() {
+  const records = await inPage(() => window.minigames.frames());
+  return records.reduce((most, r) => Math.max(most, r[2]), 0);
+}
+
 step('sound waits for the first tap, then the music plays', async () => {
   const before = await audio();
   assert.notEqual(before.context, 'running', 'sound started before any touch');
   assert.equal(before.level, 0);
+  await longestFrameSince();
   await tap(BUTTON.title);
   await waitScreen(FE.mainMenu);
+  await sleep(500);
+  console.log(`web: the longest frame from the title to the main menu: ${(await longestFrameSince()).toFixed(1)} ms`);
   await waitFor('the music to sound', async () => {
     const a = await audio();
     return { ok: a.context === 'running' && a.music && a.level > 0.01, value: a };
@@ -830,6 +842,77 @@ step("the game's server sends compressed files to a browser that takes them, and
   } finally {
     lan.kill();
   }
+});
+
+// The built service worker on its own, over a stand-in for the browser's caches: one build's
+// files go in whole or not at all, the old build's cache goes when the new one takes over, and
+// only the worker's own cache answers.
+function loadWorker(build, fail) {
+  const source = readFileSync(join(siteDir, 'sw.js'), 'utf8').replace(/const BUILD = '[0-9a-f]+'/, `const BUILD = '${build}'`);
+  const stores = new Map();
+  const handlers = {};
+  const keyOf = (request) => new URL(typeof request === 'string' ? request : request.url, 'https://game.test/sw.js').pathname;
+  const caches = {
+    open: async (name) => {
+      if (!stores.has(name)) stores.set(name, new Map());
+      const store = stores.get(name);
+      return {
+        addAll: async (requests) => {
+          const fetched = [];
+          for (const r of requests) {
+            if (fail && keyOf(r).endsWith(fail)) throw new Error(`${fail} did not arrive`);
+            fetched.push([keyOf(r), `${build}:${keyOf(r)}`]);
+          }
+          for (const [key, body] of fetched) store.set(key, body);
+        },
+        match: async (request) => store.get(keyOf(request)),
+        keys: async () => [...store.keys()],
+      };
+    },
+    keys: async () => [...stores.keys()],
+    delete: async (name) => stores.delete(name),
+  };
+  class FakeRequest {
+    constructor(url, options) { this.url = new URL(url, 'https://game.test/sw.js').href; Object.assign(this, options); }
+  }
+  const self = { location: new URL('https://game.test/sw.js'), addEventListener: (type, fn) => { handlers[type] = fn; } };
+  runInNewContext(source, { self, caches, Request: FakeRequest, URL, fetch: async () => 'network' });
+  const run = async (type, event = {}) => {
+    let waited = null;
+    let answer = null;
+    handlers[type]({ ...event, waitUntil: (p) => { waited = p; }, respondWith: (p) => { answer = p; } });
+    if (waited) await waited;
+    return answer ? await answer : undefined;
+  };
+  return { stores, run };
+}
+
+test('the offline copy holds one whole build and answers only from it',
+  existsSync(join(siteDir, 'sw.js')) ? {} : { skip: `no built page in ${siteDir}` }, async () => {
+  const shared = new Map();
+  const old = loadWorker('0ld', null);
+  await old.run('install');
+  const files = JSON.parse(/const FILES = (\[.*\]);/.exec(readFileSync(join(siteDir, 'sw.js'), 'utf8'))[1]);
+  assert.equal(old.stores.get('minigames-0ld').size, files.length);
+  // A new build whose package fails to arrive leaves no cache of its own.
+  const broken = loadWorker('bad', 'minigames.data');
+  broken.stores.set('minigames-0ld', old.stores.get('minigames-0ld'));
+  await assert.rejects(broken.run('install'));
+  assert.deepEqual([...broken.stores.keys()], ['minigames-0ld']);
+  // A whole new build takes over: the old cache goes, other caches of the site stay.
+  const next = loadWorker('new', null);
+  next.stores.set('minigames-0ld', old.stores.get('minigames-0ld'));
+  next.stores.set('something-else', shared);
+  await next.run('install');
+  await next.run('activate');
+  assert.deepEqual([...next.stores.keys()].sort(), ['minigames-new', 'something-else']);
+  // Answers: the page (with or without a query) and its files from this build only.
+  const page = await next.run('fetch', { request: { method: 'GET', mode: 'navigate', url: 'https://game.test/?only=50:5' } });
+  assert.equal(page, 'new:/');
+  const data = await next.run('fetch', { request: { method: 'GET', mode: 'no-cors', url: 'https://game.test/minigames.data' } });
+  assert.equal(data, 'new:/minigames.data');
+  const other = await next.run('fetch', { request: { method: 'GET', mode: 'cors', url: 'https://game.test/elsewhere.txt' } });
+  assert.equal(other, 'network');
 });
 
 step('no page error on the way', async () => {
