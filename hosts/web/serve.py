@@ -11,6 +11,7 @@ the addresses a phone on the same network opens; --host picks one address. --por
 free port. The first line printed is the address to open.
 """
 import argparse
+import email.utils
 import functools
 import http.server
 import os
@@ -47,13 +48,25 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         takes_gzip = any(part.split(';')[0].strip() == 'gzip' for part in accepts.split(','))
         if not takes_gzip or not os.path.isfile(path) or not os.path.isfile(packed):
             return super().send_head()
+        modified = int(os.path.getmtime(path))
+        since = self.headers.get('If-Modified-Since')
+        if since:
+            try:
+                unchanged = email.utils.parsedate_to_datetime(since).timestamp() >= modified
+            except (TypeError, ValueError, IndexError, OverflowError):
+                unchanged = False
+            if unchanged:  # the offline copy's check costs no second download
+                self.send_response(304)
+                self.send_header('Vary', 'Accept-Encoding')
+                self.end_headers()
+                return None
         f = open(packed, 'rb')
         self.send_response(200)
         self.send_header('Content-Type', self.guess_type(path))
         self.send_header('Content-Encoding', 'gzip')
         self.send_header('Vary', 'Accept-Encoding')
         self.send_header('Content-Length', str(os.fstat(f.fileno()).st_size))
-        self.send_header('Last-Modified', self.date_time_string(os.path.getmtime(path)))
+        self.send_header('Last-Modified', self.date_time_string(modified))
         self.end_headers()
         return f
 

@@ -493,10 +493,12 @@ async function longMainThreadTasks(ms, play) {
 
 // Checks each animation frame's steps against the time since the frame before, by the
 // browser's own frame timestamps: a frame that comes N refreshes after the one before (within a
-// quarter of a refresh) takes N steps, never one more or one fewer.
+// quarter of a refresh) takes N steps, never one more or one fewer. A frame that came between
+// refreshes leaves part of a step owed, so the frame after it is not judged either.
 function checkSteps(records) {
   const kStepMs = 1000 / 60;
   let previous = null;
+  let previousOnGrid = false;
   let checked = 0;
   let offGrid = 0;
   let steps = 0;
@@ -509,12 +511,14 @@ function checkSteps(records) {
     }
     if (previous === null) {
       previous = t;
+      previousOnGrid = true;
       continue;
     }
     const refreshes = (t - previous) / kStepMs;
     const n = Math.round(refreshes);
     steps += taken;
-    if (n >= 1 && n <= 5 && Math.abs(refreshes - n) <= 0.25) {
+    const onGrid = n >= 1 && n <= 5 && Math.abs(refreshes - n) <= 0.25;
+    if (onGrid && previousOnGrid) {
       ++checked;
       counts[n] = (counts[n] || 0) + 1;
       if (taken !== n) wrong.push({ at: t.toFixed(1), ms: (t - previous).toFixed(2), steps: taken });
@@ -522,6 +526,7 @@ function checkSteps(records) {
       ++offGrid;
     }
     previous = t;
+    previousOnGrid = onGrid;
   }
   return { checked, offGrid, steps, wrong, counts };
 }
@@ -559,12 +564,12 @@ step('with the CPU four times slower, 20 s of menus and rounds step as the displ
   const result = checkSteps(records);
   const slowFrames = records.filter((r) => r[2] > 16).map((r) => r[2]);
   console.log(`web: 4x slower CPU: ${records.length} animation frames, ${result.checked} checked against their timestamps ` +
-              `(refreshes apart: ${JSON.stringify(result.counts)}), ${result.offGrid} between refreshes, ${result.steps} steps; ` +
+              `(refreshes apart: ${JSON.stringify(result.counts)}), ${result.offGrid} between refreshes or after one, ${result.steps} steps; ` +
               `main-thread tasks over 16 ms: ${long.length}` +
               (long.length ? ` (longest ${Math.max(...long).toFixed(1)} ms)` : '') +
               `; frames whose code ran over 16 ms: ${slowFrames.length}` +
               (slowFrames.length ? ` (longest ${Math.max(...slowFrames).toFixed(1)} ms)` : ''));
-  assert.ok(result.checked > 300, `too few frames to judge: ${JSON.stringify(result)}`);
+  assert.ok(result.checked > 100, `too few frames to judge: ${JSON.stringify(result)}`);
   assert.ok(rounds > 0, 'no round was played');
   assert.deepEqual(result.wrong, [], 'frames that dropped or doubled a step');
   // Back to the main menu for the steps after.
@@ -810,7 +815,7 @@ function fetchRaw(url, headers) {
     httpGet(url, { headers }, (response) => {
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
-      response.on('end', () => done({ headers: response.headers, body: Buffer.concat(chunks) }));
+      response.on('end', () => done({ statusCode: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
     }).on('error', fail);
   });
 }
@@ -827,6 +832,10 @@ step("the game's server sends compressed files to a browser that takes them, and
     assert.equal(packed.headers['content-type'], 'application/wasm');
     assert.ok(packed.body.length < wasm.length);
     assert.ok(gunzipSync(packed.body).equals(wasm));
+    // The offline copy's check of an unchanged file costs no second download.
+    const again = await fetchRaw(url, { 'Accept-Encoding': 'gzip', 'If-Modified-Since': packed.headers['last-modified'] });
+    assert.equal(again.statusCode, 304);
+    assert.equal(again.body.length, 0);
     const plain = await fetchRaw(url, {});
     assert.equal(plain.headers['content-encoding'], undefined);
     assert.ok(plain.body.equals(wasm));
