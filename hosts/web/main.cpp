@@ -18,6 +18,7 @@
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/perf.h"
 #include "engine/platform.h"
 #include "engine/web/frame_pacing.h"
 #include "engine/web/web.h"
@@ -155,6 +156,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_state() {
     json += "]";
   }
   json += ",\"question\":" + JsonBool(engine::web::LeaveQuestionOpen());
+  // Pictures loaded so far: loads, of them decoded in the engine (on the page's thread), and
+  // the time in the loads (ms).
+  const engine::perf::ImageTotals& images = engine::perf::Images();
+  char totals[96];
+  std::snprintf(totals, sizeof totals, ",\"images\":[%llu,%llu,%.1f]", static_cast<unsigned long long>(images.fileLoads),
+                static_cast<unsigned long long>(images.decodes), images.loadSeconds * 1000.0);
+  json += totals;
   json += ",\"language\":" + GameTrace_JsonString(engine::PlatformServices::shared()->language());
   if (host.started) {
     GameTraceValues values;

@@ -83,7 +83,7 @@
     frames: function() { return JSON.parse(Module.UTF8ToString(Module._minigames_web_frames())); },
     pictures: function() {
       var p = Module.engineWebPictures;
-      return p ? { decoded: p.decoded, failed: p.failed, waiting: p.queue.length + p.inFlight } : null;
+      return p ? { decoded: p.decoded, failed: p.failed, waiting: p.queue.length + p.inFlight, uploads: p.uploads, uploadMs: p.uploadMs } : null;
     },
     saves: function() {
       var s = Module.engineWebSaves;

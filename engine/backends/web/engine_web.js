@@ -221,6 +221,8 @@ mergeInto(LibraryManager.library, {
     budget: 96 * 1024 * 1024,
     decoded: 0,
     failed: 0,
+    uploads: 0,
+    uploadMs: 0,  // the page's time spent uploading them
     init: function() {
       if (this.byPath) return;
       this.byPath = new Map();
@@ -290,6 +292,7 @@ mergeInto(LibraryManager.library, {
     var picture = engineWebPictures.byHandle ? engineWebPictures.byHandle.get(handle) : null;
     var gl = GLctx;
     if (!picture || !gl) return 0;
+    var began = performance.now();
     try {
       gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
       gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
@@ -299,6 +302,8 @@ mergeInto(LibraryManager.library, {
       err('engine: cannot upload a decoded picture: ' + e);
       return 0;
     }
+    engineWebPictures.uploads++;
+    engineWebPictures.uploadMs += performance.now() - began;
     return 1;
   },
 
