@@ -2,24 +2,35 @@
 // and package in a cache of this build's own, so a game put on the home screen starts without
 // a connection. The build step (site.py finish) fills in the build's hash and its files.
 //
-// A build's cache is filled whole or not at all (one failed file fails the install), and only
+// A build's cache is filled whole or not at all (one failed or foreign file fails the install), and only
 // its own cache ever answers: a new build's worker fills a new cache beside the old one, takes
 // over once no page of the old build is open, and then drops the old cache. A page never gets
 // files of two builds.
 'use strict';
 
 const BUILD = '@BUILD@';
-const FILES = @FILES@;
+const FILES = @FILES@;  // [path, SHA-256 of its bytes]
 const PREFIX = 'minigames-';
 const CACHE = PREFIX + BUILD;
 
+const hex = (buffer) => Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
+
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
-    const cache = await caches.open(CACHE);
     try {
-      // Checked with the server, not taken from the browser's HTTP cache unchecked: the files as
-      // this build made them (an unchanged file costs no second download).
-      await cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' })));
+      // Checked with the server, not taken from the browser's HTTP cache unchecked (an
+      // unchanged file costs no second download), and each file checked against this build's
+      // hash of it: a server already serving another build fails the install, tried again at
+      // the next visit.
+      const fetched = await Promise.all(FILES.map(async ([file, sum]) => {
+        const response = await fetch(new Request(file, { cache: 'no-cache' }));
+        if (!response.ok) throw new Error(`${file}: ${response.status}`);
+        const got = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+        if (got !== sum) throw new Error(`${file} is not this build's`);
+        return [file, response];
+      }));
+      const cache = await caches.open(CACHE);
+      for (const [file, response] of fetched) await cache.put(file, response);
     } catch (error) {
       await caches.delete(CACHE);
       throw error;

@@ -9,7 +9,8 @@ download, and the finished site made ready to play offline and to be served comp
       its source is kept.
   site.py finish --site SITE --worker-template service-worker.js FILE...
       writes SITE/sw.js, the service worker that keeps FILE... for offline play under a cache
-      named by a hash of their bytes, and a .gz copy beside every FILE that compresses well.
+      named by a hash of their bytes (with each file's own hash, checked as it is kept), and a
+      .gz copy beside every FILE that compresses well.
 """
 import argparse
 import concurrent.futures
@@ -98,13 +99,18 @@ def package(args):
 
 def finish(args):
     digest = hashlib.sha256()
+    sums = {}
     for name in args.files:
         with open(os.path.join(args.site, name), 'rb') as f:
-            digest.update(name.encode() + b'\0' + f.read())
+            data = f.read()
+        digest.update(name.encode() + b'\0' + data)
+        sums[name] = hashlib.sha256(data).hexdigest()
     version = digest.hexdigest()[:16]
     with open(args.worker_template, encoding='utf-8') as f:
         worker = f.read()
-    worker = worker.replace('@BUILD@', version).replace('@FILES@', json.dumps(['./'] + args.files))
+    # The page itself is index.html under the folder's own address too.
+    files = [['./', sums['index.html']]] + [[name, sums[name]] for name in args.files]
+    worker = worker.replace('@BUILD@', version).replace('@FILES@', json.dumps(files))
     with open(os.path.join(args.site, 'sw.js'), 'w', encoding='utf-8') as f:
         f.write(worker)
     for name in args.files + ['sw.js']:

@@ -582,7 +582,7 @@ step('with the CPU four times slower, 20 s of menus and rounds step as the displ
 step('after the first visit the game starts and plays offline', async () => {
   const worker = readFileSync(join(siteDir, 'sw.js'), 'utf8');
   const build = /const BUILD = '([0-9a-f]+)'/.exec(worker)[1];
-  const files = JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1]);
+  const files = JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1]).map(([file]) => file);
   assert.ok(files.includes('minigames.wasm') && files.includes('minigames.data'), `the offline files: ${files}`);
   const kept = await waitFor('the offline copy', async () => {
     const value = await inPage(async () => {
@@ -783,6 +783,40 @@ step('a page whose package does not arrive says so', async () => {
   }
 });
 
+step("where the browser cannot decode OGG Vorbis, the game's worker decodes the music", async () => {
+  const deaf = await context.newPage();
+  const lines = [];
+  deaf.on('console', (message) => lines.push(message.text()));
+  try {
+    await deaf.addInitScript(() => {
+      const refuse = function(data, ok, fail) {
+        const error = new DOMException('this browser takes no OGG Vorbis', 'EncodingError');
+        if (fail) setTimeout(() => fail(error), 0);
+        return Promise.reject(error);
+      };
+      window.AudioContext.prototype.decodeAudioData = refuse;
+      window.BaseAudioContext.prototype.decodeAudioData = refuse;
+    });
+    await deaf.goto(`${origin}/`);
+    const deafState = () => deaf.evaluate(() => (window.minigames && window.Module && Module._minigames_web_state ? minigames.state() : null));
+    await waitFor('the title', async () => {
+      const s = await deafState().catch(() => null);
+      return { ok: !!s && s.fe === FE.title, value: s };
+    });
+    const point = cssPoint(BUTTON.title);
+    await deaf.touchscreen.tap(point.x, point.y);
+    const sound = await waitFor('the music to sound', async () => {
+      const a = await deaf.evaluate(() => window.minigames.audio());
+      return { ok: a.context === 'running' && a.music && a.level > 0.01, value: a };
+    });
+    assert.equal(sound.decoding, 0);
+    assert.ok(lines.some((line) => /a worker decodes the sounds/.test(line)), `the worker did not decode: ${lines.join(' | ')}`);
+    assert.ok(!lines.some((line) => /cannot (decode|open) \S+\.ogg/.test(line)), lines.join(' | '));
+  } finally {
+    await deaf.close();
+  }
+});
+
 step('?only= practises one minigame; a bad value shows the error card', async () => {
   const practice = await context.newPage();
   try {
@@ -858,22 +892,20 @@ step("the game's server sends compressed files to a browser that takes them, and
 // only the worker's own cache answers.
 function loadWorker(build, fail) {
   const source = readFileSync(join(siteDir, 'sw.js'), 'utf8').replace(/const BUILD = '[0-9a-f]+'/, `const BUILD = '${build}'`);
+  const sums = new Map(JSON.parse(/const FILES = (\[.*\]);/.exec(source)[1]).map(([file, sum]) => [file, sum]));
   const stores = new Map();
   const handlers = {};
   const keyOf = (request) => new URL(typeof request === 'string' ? request : request.url, 'https://game.test/sw.js').pathname;
+  const nameOf = (request) => {
+    const path = keyOf(request).slice(1);
+    return path === '' ? './' : path;
+  };
   const caches = {
     open: async (name) => {
       if (!stores.has(name)) stores.set(name, new Map());
       const store = stores.get(name);
       return {
-        addAll: async (requests) => {
-          const fetched = [];
-          for (const r of requests) {
-            if (fail && keyOf(r).endsWith(fail)) throw new Error(`${fail} did not arrive`);
-            fetched.push([keyOf(r), `${build}:${keyOf(r)}`]);
-          }
-          for (const [key, body] of fetched) store.set(key, body);
-        },
+        put: async (request, response) => { store.set(keyOf(request), response.body); },
         match: async (request) => store.get(keyOf(request)),
         keys: async () => [...store.keys()],
       };
@@ -884,8 +916,20 @@ function loadWorker(build, fail) {
   class FakeRequest {
     constructor(url, options) { this.url = new URL(url, 'https://game.test/sw.js').href; Object.assign(this, options); }
   }
+  // The server: each file's bytes are this build's (its sum stands for them), except `fail`,
+  // which is missing ('missing') or another build's ('foreign').
+  const network = async (request) => {
+    if (typeof request === 'object' && request.mode !== undefined) return 'network';
+    const name = nameOf(request);
+    const body = `${build}:${keyOf(request)}`;
+    if (fail && fail[0] === name && fail[1] === 'missing') return { ok: false, status: 404 };
+    const sum = fail && fail[0] === name && fail[1] === 'foreign' ? 'another build' : sums.get(name);
+    const response = { ok: true, status: 200, body, sum, clone: () => response, arrayBuffer: async () => sum };
+    return response;
+  };
+  const crypto = { subtle: { digest: async (kind, bytes) => Buffer.from(String(bytes), 'hex') } };
   const self = { location: new URL('https://game.test/sw.js'), addEventListener: (type, fn) => { handlers[type] = fn; } };
-  runInNewContext(source, { self, caches, Request: FakeRequest, URL, fetch: async () => 'network' });
+  runInNewContext(source, { self, caches, crypto, Request: FakeRequest, URL, Uint8Array, Array, fetch: network });
   const run = async (type, event = {}) => {
     let waited = null;
     let answer = null;
@@ -893,7 +937,7 @@ function loadWorker(build, fail) {
     if (waited) await waited;
     return answer ? await answer : undefined;
   };
-  return { stores, run };
+  return { stores, run, files: sums.size };
 }
 
 test('the offline copy holds one whole build and answers only from it',
@@ -901,13 +945,15 @@ test('the offline copy holds one whole build and answers only from it',
   const shared = new Map();
   const old = loadWorker('0ld', null);
   await old.run('install');
-  const files = JSON.parse(/const FILES = (\[.*\]);/.exec(readFileSync(join(siteDir, 'sw.js'), 'utf8'))[1]);
-  assert.equal(old.stores.get('minigames-0ld').size, files.length);
-  // A new build whose package fails to arrive leaves no cache of its own.
-  const broken = loadWorker('bad', 'minigames.data');
-  broken.stores.set('minigames-0ld', old.stores.get('minigames-0ld'));
-  await assert.rejects(broken.run('install'));
-  assert.deepEqual([...broken.stores.keys()], ['minigames-0ld']);
+  assert.equal(old.stores.get('minigames-0ld').size, old.files);
+  // A new build whose package fails to arrive, or comes from yet another build, leaves no cache
+  // of its own.
+  for (const fail of [['minigames.data', 'missing'], ['minigames.wasm', 'foreign']]) {
+    const broken = loadWorker('bad', fail);
+    broken.stores.set('minigames-0ld', old.stores.get('minigames-0ld'));
+    await assert.rejects(broken.run('install'), undefined, fail.join(' '));
+    assert.deepEqual([...broken.stores.keys()], ['minigames-0ld'], fail.join(' '));
+  }
   // A whole new build takes over: the old cache goes, other caches of the site stay.
   const next = loadWorker('new', null);
   next.stores.set('minigames-0ld', old.stores.get('minigames-0ld'));

@@ -1,13 +1,15 @@
 // The web audio engine: OGG Vorbis files decoded by the browser (decodeAudioData, away from the
 // page's thread) into Web Audio buffers; a browser that cannot decode Vorbis hands the file back
-// and it is decoded here (stb_vorbis) instead. Effects play as instances under handles that are
+// and a worker of ours decodes it (stb_vorbis, vorbis_worker.cpp) instead. Effects play as instances under handles that are
 // never reused, the music as one looping track; what is asked to play before its sound is
 // decoded starts once it is.
 //
 // The browser keeps the voices (engine_web.js); this side keeps which file is which buffer, the
 // handle counter and the volumes. An instance that ended is gone on the browser's side, so a
 // stale handle finds nothing there and can never stop or pause another sound.
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,6 +29,8 @@ namespace engine::web {
 namespace {
 
 constexpr int kNoBuffer = 0;
+// The sound decoder's worker script, beside the page (vorbis_worker.cpp).
+constexpr const char* kVorbisWorkerScript = "vorbis-worker.js";
 constexpr float kFullVolume = 1.0f;
 
 float ClampVolume(float volume) {
@@ -58,19 +62,45 @@ int DecodeFile(const std::string& full, const char* what) {
 
 }  // namespace
 
-// The browser could not decode the file: it is decoded here, whole, and its waiting voices start.
-void DecodeHere(int buffer) {
+namespace {
+
+// The worker that decodes OGG Vorbis where the browser cannot (vorbis_worker.cpp), started on
+// first need.
+worker_handle g_vorbis_worker = 0;
+bool g_vorbis_worker_started = false;
+
+void FillFromWorker(char* data, int size, void* arg) {
+  const int buffer = static_cast<int>(reinterpret_cast<std::intptr_t>(arg));
   auto it = Decoding().find(buffer);
-  if (it == Decoding().end()) return;
+  if (it == Decoding().end()) return;  // released meanwhile
   const std::string full = it->second;
   Decoding().erase(it);
-  std::vector<std::uint8_t> bytes;
+  std::int32_t header[3] = {0, 0, 0};
+  if (data == nullptr || size < static_cast<int>(sizeof header)) {
+    LogFormat("Audio: cannot decode %s (not OGG Vorbis, or damaged)", full.c_str());
+    engine_web_audio_fill(buffer, nullptr, 0, 0, 0);
+    return;
+  }
+  std::memcpy(header, data, sizeof header);
+  const std::size_t samples = static_cast<std::size_t>(header[0]) * static_cast<std::size_t>(header[2]);
+  if (header[0] <= 0 || header[1] <= 0 || header[2] <= 0 ||
+      static_cast<std::size_t>(size) < sizeof header + samples * sizeof(short)) {
+    engine_web_audio_fill(buffer, nullptr, 0, 0, 0);
+    return;
+  }
+  std::vector<short> pcm(samples);
+  std::memcpy(pcm.data(), data + sizeof header, samples * sizeof(short));
+  if (engine_web_audio_fill(buffer, pcm.data(), header[2], header[0], header[1]) == 0)
+    LogFormat("Audio: the browser refused %s", full.c_str());
+}
+
+// Decodes on the page's thread: only where no worker can be had.
+void DecodeOnThePage(int buffer, const std::string& full, const std::vector<std::uint8_t>& bytes) {
+  Decoding().erase(buffer);
   int channels = 0;
   int rate = 0;
   short* pcm = nullptr;
-  int frames = 0;
-  if (FileUtils::shared()->getFileData(full, "rb", &bytes) && !bytes.empty())
-    frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &pcm);
+  const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &pcm);
   if (frames <= 0 || pcm == nullptr || channels <= 0 || rate <= 0) {
     std::free(pcm);
     LogFormat("Audio: cannot decode %s (not OGG Vorbis, or damaged)", full.c_str());
@@ -80,6 +110,35 @@ void DecodeHere(int buffer) {
   if (engine_web_audio_fill(buffer, pcm, frames, channels, rate) == 0)
     LogFormat("Audio: the browser refused %s", full.c_str());
   std::free(pcm);
+}
+
+}  // namespace
+
+// The browser could not decode the file: the worker decodes it, and its waiting voices start
+// once the PCM is back.
+void DecodeHere(int buffer) {
+  auto it = Decoding().find(buffer);
+  if (it == Decoding().end()) return;
+  const std::string full = it->second;
+  std::vector<std::uint8_t> bytes;
+  if (!FileUtils::shared()->getFileData(full, "rb", &bytes) || bytes.empty()) {
+    Decoding().erase(buffer);
+    LogFormat("Audio: cannot open %s", full.c_str());
+    engine_web_audio_fill(buffer, nullptr, 0, 0, 0);
+    return;
+  }
+  if (!g_vorbis_worker_started) {
+    g_vorbis_worker_started = true;
+    g_vorbis_worker = emscripten_create_worker(kVorbisWorkerScript);
+    Log("Audio: this browser cannot decode OGG Vorbis; a worker decodes the sounds");
+  }
+  if (g_vorbis_worker <= 0) {
+    DecodeOnThePage(buffer, full, bytes);
+    return;
+  }
+  emscripten_call_worker(g_vorbis_worker, "engine_web_vorbis_decode", reinterpret_cast<char*>(bytes.data()),
+                         static_cast<int>(bytes.size()), &FillFromWorker,
+                         reinterpret_cast<void*>(static_cast<std::intptr_t>(buffer)));
 }
 
 namespace {

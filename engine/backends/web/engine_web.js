@@ -481,8 +481,10 @@ mergeInto(LibraryManager.library, {
     var id = a.nextBuffer++;
     a.pending.set(id, true);
     var copy = HEAPU8.slice(bytes, bytes + size).buffer;
+    var handedBack = false;  // a browser may say so twice, through the callback and the promise
     var failed = function(error) {
-      if (!a.pending.has(id)) return;
+      if (handedBack || !a.pending.has(id)) return;
+      handedBack = true;
       Module['_engine_web_audio_decode_failed'](id);
     };
     try {
