@@ -82,7 +82,11 @@ class MixerAudioEngine final : public AudioEngine {
       return;
     }
     Effect& effect = effects_[full];
-    effect.pending = std::async(std::launch::async, [full] { return Decode(full, false); }).share();
+    effect.pending = std::async(std::launch::async, [full] {
+      Mix_Chunk* chunk = Decode(full, false);
+      SDL_TLSCleanup();  // the thread ends here: SDL's per-thread error text goes with it
+      return chunk;
+    }).share();
   }
 
   Handle playEffect(const std::string& path, bool loop) override {
