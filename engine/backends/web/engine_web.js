@@ -473,8 +473,8 @@ mergeInto(LibraryManager.library, {
 
   // An OGG Vorbis file's bytes, decoded by the browser (decodeAudioData) away from the page's
   // thread. The id is usable at once: what plays it before the sound is decoded starts once it
-  // is. A browser that cannot decode it hands it back to the engine's own decoder
-  // (engine_web_audio_decode_failed, then engine_web_audio_fill with the same id).
+  // is. A browser that cannot decode it hands it back to the engine, whose decoder worker
+  // decodes it (engine_web_audio_decode_failed, then engine_web_audio_fill with the same id).
   engine_web_audio_decode__deps: ['$engineWebAudio'],
   engine_web_audio_decode: function(bytes, size) {
     var a = engineWebAudio;
@@ -495,11 +495,15 @@ mergeInto(LibraryManager.library, {
     }
     return id;
   },
-  // PCM the engine decoded for a sound the browser could not: the waiting voices start.
+  // PCM the engine's worker decoded for a sound the browser could not: the waiting voices start.
   engine_web_audio_fill__deps: ['$engineWebAudio', 'engine_web_audio_buffer'],
   engine_web_audio_fill: function(id, pcm, frames, channels, rate) {
     var a = engineWebAudio;
     if (!a.pending.has(id)) return 0;
+    if (frames <= 0 || channels <= 0) {  // it cannot be decoded at all: its voices stay silent
+      a.pending.delete(id);
+      return 0;
+    }
     var made = _engine_web_audio_buffer(pcm, frames, channels, rate);
     var buffer = made ? a.buffers.get(made) : null;
     a.buffers.delete(made);
