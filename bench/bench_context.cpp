@@ -9,6 +9,7 @@
 #include "engine/draw_warm_up.h"
 #include "engine/file_utils.h"
 #include "engine/gl.h"
+#include "engine/gl_state.h"
 #include "engine/gl_view.h"
 #include "engine/matrix.h"
 #include "engine/perf.h"
@@ -68,7 +69,7 @@ void StopContext() {
 
 void BeginFrame() {
   engine::GLView::shared()->applyViewport();
-  glDisable(GL_SCISSOR_TEST);
+  engine::glstate::DisableScissor();
   glClear(GL_COLOR_BUFFER_BIT);
   engine::matrix::SetProjection(engine::matrix::Ortho(0.0f, static_cast<float>(kScreenWidth), 0.0f,
                                                       static_cast<float>(kScreenHeight), -kDepthRange, kDepthRange));

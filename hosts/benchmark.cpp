@@ -18,6 +18,7 @@
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxPlayMenu.h"
 #include "engine/director.h"
+#include "engine/file_utils.h"
 #include "engine/perf.h"
 
 namespace host {
@@ -152,6 +153,12 @@ bool FrameBenchmark::StepFrame(engine::Director* director, double dt) {
     f.gameId = MINIGAME_BASE_GAMEID_Get();
   }
   frames_.push_back(f);
+  if (engine::perf::TextureBytes() > peakTextureBytes_) {
+    peakTextureBytes_ = engine::perf::TextureBytes();
+    peakTextureFrame_ = static_cast<long long>(frames_.size()) - 1;
+    peakTextureScreen_ = TRUMBELOX_Get()->state;
+    peakTextureGameId_ = TRUMBELOX_Get()->state == TRUMBELOX_STATE_MINIGAME ? MINIGAME_BASE_GAMEID_Get() : -1;
+  }
   if (drawn && firstFrameDrawnSeconds_ < 0.0) firstFrameDrawnSeconds_ = SecondsSinceProcessStart();
   NoteCoverage();
   return drawn;
@@ -227,6 +234,9 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
               coverage_.screens, coverage_.rounds, coverage_.albumRounds, coverage_.popups);
   std::printf("process start to first frame drawn: %.1f ms\n", startupMs);
   std::printf("peak resident memory: %.1f MiB\n", peakMiB);
+  const double textureMiB = static_cast<double>(peakTextureBytes_) / (kKiBPerMiB * kKiBPerMiB);
+  std::printf("peak texture memory: %.1f MiB at frame %lld (screen %d, minigame %d), pictures at %ux\n", textureMiB,
+              peakTextureFrame_, peakTextureScreen_, peakTextureGameId_, engine::FileUtils::shared()->pixelsPerPoint());
   // Each minigame's own rounds of practice.
   struct GameRow {
     int gameId;
@@ -271,6 +281,11 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   json += "  \"popups\": " + std::to_string(coverage_.popups) + ",\n";
   json += "  \"startup_to_first_frame_ms\": " + Number(startupMs, 1) + ",\n";
   json += "  \"peak_rss_mib\": " + Number(peakMiB, 1) + ",\n";
+  json += "  \"peak_texture_mib\": " + Number(textureMiB, 1) + ",\n";
+  json += "  \"peak_texture_frame\": " + std::to_string(peakTextureFrame_) + ",\n";
+  json += "  \"peak_texture_screen\": " + std::to_string(peakTextureScreen_) + ",\n";
+  json += "  \"peak_texture_gameid\": " + std::to_string(peakTextureGameId_) + ",\n";
+  json += "  \"pictures\": " + std::to_string(engine::FileUtils::shared()->pixelsPerPoint()) + ",\n";
   json += "  \"minigames\": [";
   for (size_t i = 0; i < games.size(); ++i) {
     const GameRow& g = games[i];

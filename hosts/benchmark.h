@@ -113,6 +113,11 @@ class FrameBenchmark {
 
   std::vector<Frame> frames_;
   Coverage coverage_;
+  // The most texture memory held after a frame, and where: the busiest screen.
+  std::int64_t peakTextureBytes_ = 0;
+  long long peakTextureFrame_ = -1;
+  int peakTextureScreen_ = -1;  // the front end's state then
+  int peakTextureGameId_ = -1;  // the round's minigame then, or -1
   double begin_ = 0.0;
   double firstFrameDrawnSeconds_ = -1.0;  // since process start
 };

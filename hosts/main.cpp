@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
     host::RemoveBenchmarkDataDir(options);
     return kExitUsage;
   }
-  // Pictures decode in the background from the start, so no screen's first frame waits for them.
-  VemoGraphic_PrefetchImages();
+  // Pictures decode in the background from the start, so no screen's first frame waits for them;
+  // a window that picks its pictures by its drawable starts that once it knows it.
+  if (options.headless || options.pictures != 0) VemoGraphic_PrefetchImages();
   const int status = options.headless ? host::RunHeadless(options) : host::RunWindow(options);
   host::FinishGame();  // every save handed over is on disk before the process ends
   host::RemoveBenchmarkDataDir(options);

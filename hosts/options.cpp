@@ -44,7 +44,7 @@ bool ParseOnly(const std::string& text, Options* o, std::string* error) {
 
 std::string UsageLine() {
   return "usage: minigames [--headless] [--frames N] [--seed N] [--language ko|en] [--data-dir DIR] "
-         "[--assets DIR] [--script FILE] [--shot FRAME:FILE]... [--trace FILE] [--ads demo] [--benchmark FILE] [--only GAMEID[:LEVEL]] [--help] [--version]";
+         "[--assets DIR] [--pictures auto|1x|2x] [--script FILE] [--shot FRAME:FILE]... [--trace FILE] [--ads demo] [--benchmark FILE] [--only GAMEID[:LEVEL]] [--help] [--version]";
 }
 
 std::string HelpText() {
@@ -57,7 +57,9 @@ std::string HelpText() {
          "  --seed N           seed the random generator with N instead of the calendar time\n"
          "  --language ko|en   the device language the game sees (default: the user's locale)\n"
          "  --data-dir DIR     where the save files live (default: $XDG_DATA_HOME/minigames/)\n"
-         "  --assets DIR       the built asset package\n"
+         "  --assets DIR       the built asset package (its 2x pictures: the folder DIR-2x beside it)\n"
+         "  --pictures auto|1x|2x  the package's pictures (1x) or the 2x package's; auto (default): the\n"
+         "                     window takes 2x when it has at least 1.5 times 480 x 320 pixels, headless 1x\n"
          "  --script FILE      headless input script: one 'FRAME EVENT ARGS' a line (see the README)\n"
          "  --shot FRAME:FILE  write a PNG of frame FRAME after it is drawn (repeatable)\n"
          "  --trace FILE       write a JSON line for every frame in which a traced value changed\n"
@@ -102,6 +104,9 @@ ParseResult ParseOptions(int argc, char** argv, Options* o) {
       if (!value(&o->data_dir) || o->data_dir.empty()) return fail("--data-dir needs a directory");
     } else if (arg == "--assets") {
       if (!value(&o->assets_dir) || o->assets_dir.empty()) return fail("--assets needs a directory");
+    } else if (arg == "--pictures") {
+      if (!value(&v) || (v != "auto" && v != "1x" && v != "2x")) return fail("--pictures takes auto, 1x or 2x");
+      o->pictures = v == "1x" ? 1 : v == "2x" ? 2 : 0;
     } else if (arg == "--script") {
       if (!value(&o->script_file) || o->script_file.empty()) return fail("--script needs a file");
     } else if (arg == "--trace") {

@@ -15,6 +15,9 @@ struct Options {
   std::string language;  // "ko" or "en"; empty: the user's locale
   std::string data_dir;  // empty: $XDG_DATA_HOME/minigames/
   std::string assets_dir;
+  // --pictures: the picture density, 1 (the package) or 2 (the 2x package beside it); 0 (auto):
+  // the window picks by its drawable, the headless runner uses 1.
+  unsigned pictures = 0;
   std::string script_file;
   std::string trace_file;
   std::string ads;  // "" (none shown) or "demo"

@@ -22,6 +22,16 @@ bool IsDirectory(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsPackage(const std::string& dir) {
+  return IsDirectory(dir) && ::access(dir.c_str(), R_OK | X_OK) == 0 &&
+         ::access((dir + "/" + kPackageMarker).c_str(), R_OK) == 0;
+}
+
+std::string& PackageDirectory() {
+  static std::string* dir = new std::string();  // the 1x package, set once at start
+  return *dir;
+}
+
 std::string DefaultDataDirectory() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/" + kGameName + "/";
@@ -34,14 +44,20 @@ std::string DefaultDataDirectory() {
 
 bool PrepareDirectories(const Options& options, std::string* error) {
   const std::string assets = options.assets_dir.empty() ? MINIGAMES_DEFAULT_ASSET_DIR : options.assets_dir;
-  if (!IsDirectory(assets) || ::access(assets.c_str(), R_OK | X_OK) != 0 ||
-      ::access((assets + "/" + kPackageMarker).c_str(), R_OK) != 0) {
+  if (!IsPackage(assets)) {
     *error = "no asset package at " + assets +
              " (it needs " + kPackageMarker + "); build it with: cmake --build --preset release --target assets"
              " (or run ./play), or point --assets at a built package";
     return false;
   }
-  engine::FileUtils::shared()->setPackageDirectory(assets);
+  PackageDirectory() = assets;
+  const std::string assets_2x = PackageDirectoryFor(assets, engine::kHighDensityPixelsPerPoint);
+  if (options.pictures == engine::kHighDensityPixelsPerPoint && !IsPackage(assets_2x)) {
+    *error = "--pictures 2x: no 2x package at " + assets_2x + " (it needs " + kPackageMarker +
+             "); the asset build writes it beside " + assets;
+    return false;
+  }
+  UsePictureDensity(options.pictures == 0 ? 1 : options.pictures);
 
   std::string data = options.data_dir;
   if (data.empty()) {
@@ -65,6 +81,20 @@ bool PrepareDirectories(const Options& options, std::string* error) {
   }
   engine::FileUtils::shared()->setWritablePath(data);
   return true;
+}
+
+std::string PackageDirectoryFor(const std::string& package, unsigned pixels_per_point) {
+  if (pixels_per_point <= 1) return package;
+  std::string dir = package;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir + "-" + std::to_string(pixels_per_point) + "x";
+}
+
+unsigned UsePictureDensity(unsigned pixels_per_point) {
+  const std::string wanted = PackageDirectoryFor(PackageDirectory(), pixels_per_point);
+  const unsigned density = pixels_per_point > 1 && IsPackage(wanted) ? pixels_per_point : 1;
+  engine::FileUtils::shared()->setPackageDirectory(PackageDirectoryFor(PackageDirectory(), density), density);
+  return density;
 }
 
 }  // namespace host

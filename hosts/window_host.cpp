@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "Vemo/VemoGraphic.h"
 #include "engine/director.h"
 #include "engine/draw_warm_up.h"
+#include "engine/file_utils.h"
 #include "engine/framebuffer.h"
 #include "engine/platform.h"
 #include "engine/sdl/window.h"
@@ -24,6 +26,16 @@ constexpr double kStepSeconds = 1.0 / 60.0;
 constexpr int kMaxCatchUpSteps = 5;
 constexpr const char* kLeaveTitle = "Minigame Party";
 constexpr const char* kLeaveQuestion = "Do you want to leave the game?";
+// The design screen the game is laid out on.
+constexpr float kDesignWidth = 480.0f;
+constexpr float kDesignHeight = 320.0f;
+
+// With --pictures auto, the density the drawable calls for; else the one asked for.
+unsigned WantedDensity(const Options& options, const engine::sdl::Window& window) {
+  if (options.pictures != 0) return options.pictures;
+  return engine::PixelsPerPointForDrawable(window.DrawableWidth(), window.DrawableHeight(), kDesignWidth,
+                                           kDesignHeight);
+}
 
 }  // namespace
 
@@ -50,6 +62,14 @@ int RunWindow(const Options& options) {
   if (!engine::sdl::InstallAudio(false, &error))
     std::fprintf(stderr, "minigames: no sound (%s); playing silently\n", error.c_str());
   engine::sdl::InstallPlatformServices(options.language, true);
+  // The pictures for the drawable: 2x from 1.5 times the design screen on. A window resized
+  // (or made fullscreen) across that line takes the other package from the next picture loaded:
+  // the game makes its textures again at every screen change and round.
+  unsigned wanted = WantedDensity(options, *window);
+  if (options.pictures == 0) {
+    UsePictureDensity(wanted);
+    VemoGraphic_PrefetchImages();
+  }
   StartGame(window->DrawableWidth(), window->DrawableHeight(), options);
   // The GL driver prepares its code for the game's kinds of draw now, not in the first frames.
   engine::WarmUpDrawing();
@@ -63,6 +83,11 @@ int RunWindow(const Options& options) {
   while (options.frames < 0 || frame < options.frames) {
     if (window->PumpEvents().quit) ConfirmExit();
     if (director->isEndRequested()) break;
+    if (WantedDensity(options, *window) != wanted) {
+      wanted = WantedDensity(options, *window);
+      UsePictureDensity(wanted);
+      VemoGraphic_PrefetchImages();
+    }
     const double now = window->Seconds();
     owed += now - previous;
     previous = now;

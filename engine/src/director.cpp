@@ -6,6 +6,7 @@
 #include "engine/matrix.h"
 #include "engine/node.h"
 #include "engine/primitives.h"
+#include "engine/quad_batch.h"
 #include "engine/ref.h"
 #include "engine/scheduler.h"
 #include "engine/shader.h"
@@ -36,6 +37,7 @@ Size Director::getWinSize() const {
 }
 
 void Director::setGLDefaultValues() {
+  quads::Flush();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -65,6 +67,7 @@ void Director::drawScene() {
   matrix::SetProjection(matrix::Ortho(0.0f, design.width, 0.0f, design.height, -1024.0f, 1024.0f));
   matrix::LoadModelViewIdentity();
   if (scene_ != nullptr) scene_->visit();
+  quads::Flush();  // the frame's quads, what later pictures hide left out
 }
 
 }  // namespace engine

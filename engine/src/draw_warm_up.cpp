@@ -7,6 +7,7 @@
 #include "engine/image.h"
 #include "engine/matrix.h"
 #include "engine/primitives.h"
+#include "engine/quad_batch.h"
 #include "engine/shader.h"
 #include "engine/texture.h"
 
@@ -19,22 +20,20 @@ struct Shape {
 };
 // Drivers pick their texture code by whether each side is a power of two.
 constexpr Shape kTextureShapes[] = {{2, 2}, {3, 3}, {2, 3}, {3, 2}};
-constexpr int kQuadVertices = 4;
+constexpr std::uint8_t kOpaqueByte = 0xFF;
+constexpr GLfloat kFaded = 0.5f;  // so blending does real work, as a faded picture's does
 
-void DrawQuad(GLProgram* program, const Texture2D& texture) {
-  static const GLfloat kPositions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0};
-  static const GLfloat kTexCoords[] = {0, 1, 1, 1, 0, 0, 1, 0};
-  // Half transparent, so blending does real work as a faded picture's does.
-  static const GLfloat kColors[] = {1, 1, 1, 0.5f, 1, 1, 1, 0.5f, 1, 1, 1, 0.5f, 1, 1, 1, 0.5f};
-  glstate::EnableVertexAttribs(glstate::kFlagPosColorTex);
-  program->use();
-  program->setUniformsForBuiltins();
-  glstate::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glstate::BindTexture2D(texture.name());
-  glVertexAttribPointer(kVertexAttribPosition, 3, GL_FLOAT, GL_FALSE, 0, kPositions);
-  glVertexAttribPointer(kVertexAttribTexCoords, 2, GL_FLOAT, GL_FALSE, 0, kTexCoords);
-  glVertexAttribPointer(kVertexAttribColor, 4, GL_FLOAT, GL_FALSE, 0, kColors);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, kQuadVertices);
+// A unit square through the quad list: once opaque (drawn with blending off), then faded over it.
+void AddQuads(GLProgram* program, const Texture2D& texture) {
+  quads::Corners quad;
+  quad.positions = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0};
+  quad.tex_coords = {0, 1, 1, 1, 0, 0, 1, 0};
+  for (GLfloat alpha : {1.0f, kFaded}) {
+    for (int corner = 0; corner < quads::kCorners; ++corner)
+      for (int c = 0; c < quads::kColorComponents; ++c)
+        quad.colors[corner * quads::kColorComponents + c] = c + 1 == quads::kColorComponents ? alpha : 1.0f;
+    quads::Add(texture, program, quad);
+  }
 }
 
 }  // namespace
@@ -42,29 +41,30 @@ void DrawQuad(GLProgram* program, const Texture2D& texture) {
 void WarmUpDrawing() {
   GLProgram* textured = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
   if (textured == nullptr || !textured->valid()) return;
+  quads::Flush();
   // A unit square in the lower left corner: a few pixels, cleared again below.
   matrix::SetProjection(matrix::Ortho(0.0f, 64.0f, 0.0f, 64.0f, -1.0f, 1.0f));
   matrix::LoadModelViewIdentity();
   for (const Shape& shape : kTextureShapes) {
     Image image;
     image.initWithRawRGBA(shape.width, shape.height,
-                          std::vector<std::uint8_t>(static_cast<std::size_t>(shape.width) * shape.height * 4, 0x80));
+                          std::vector<std::uint8_t>(static_cast<std::size_t>(shape.width) * shape.height * 4, kOpaqueByte));
     Texture2D* texture = new Texture2D();
     if (texture->initWithImage(image)) {
       for (bool clipped : {false, true}) {
-        if (clipped) {
-          glEnable(GL_SCISSOR_TEST);
-          glScissor(0, 0, 1, 1);
-        } else {
-          glDisable(GL_SCISSOR_TEST);
-        }
+        if (clipped)
+          glstate::SetScissor(0, 0, 1, 1);
+        else
+          glstate::DisableScissor();
+        // Each change of filtering draws the quads kept with the one before.
         texture->setAntiAliasTexParameters();
-        DrawQuad(textured, *texture);
+        AddQuads(textured, *texture);
         texture->setAliasTexParameters();
-        DrawQuad(textured, *texture);
+        AddQuads(textured, *texture);
       }
     }
-    glDisable(GL_SCISSOR_TEST);
+    quads::Flush();
+    glstate::DisableScissor();
     glstate::BindTexture2D(0);
     texture->release();
   }

@@ -12,8 +12,9 @@ FileUtils* FileUtils::shared() {
   return utils;
 }
 
-void FileUtils::setPackageDirectory(const std::string& dir) {
+void FileUtils::setPackageDirectory(const std::string& dir, unsigned pixels_per_point) {
   package_dir_ = dir;
+  pixels_per_point_ = pixels_per_point > 0 ? pixels_per_point : 1;
   if (!package_dir_.empty() && package_dir_.back() != '/') package_dir_ += '/';
 }
 
@@ -49,6 +50,17 @@ bool FileUtils::getFileData(const std::string& path, const char* mode, std::vect
 bool FileUtils::isFileExist(const std::string& path) const {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+unsigned PixelsPerPointForDrawable(int drawable_width, int drawable_height, float design_width,
+                                   float design_height) {
+  // From 1.5 times on, the 2x pictures shrunk on the screen are closer to the screen's pixels
+  // than the 1x pictures enlarged.
+  constexpr float kHighDensityFrom = 1.5f;
+  if (design_width <= 0.0f || design_height <= 0.0f) return 1;
+  const bool wide = static_cast<float>(drawable_width) >= kHighDensityFrom * design_width;
+  const bool tall = static_cast<float>(drawable_height) >= kHighDensityFrom * design_height;
+  return wide && tall ? kHighDensityPixelsPerPoint : 1;
 }
 
 bool MakeDirectories(const std::string& dir) {

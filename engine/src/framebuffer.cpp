@@ -4,11 +4,13 @@
 
 #include "engine/gl.h"
 #include "engine/image.h"
+#include "engine/quad_batch.h"
 
 namespace engine {
 
 std::vector<std::uint8_t> ReadFramebuffer(int width, int height) {
   if (width <= 0 || height <= 0) return {};
+  quads::Flush();  // the picture read is the one drawn so far
   const size_t row = static_cast<size_t>(width) * 4;
   std::vector<std::uint8_t> bottom_up(row * height);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -12,6 +12,12 @@ GLenum g_blend_source = kUnknown;
 GLenum g_blend_destination = kUnknown;
 unsigned g_attribs = 0;
 bool g_attribs_known = false;
+enum class Known { kNo, kOff, kOn };
+Known g_blending = Known::kNo;
+ScissorBox g_scissor;          // what the game asked for
+ScissorBox g_gl_scissor;       // what GL has
+bool g_gl_scissor_known = false;
+ViewportBox g_viewport;
 }  // namespace
 
 void Invalidate() {
@@ -19,6 +25,8 @@ void Invalidate() {
   g_texture = kUnknown;
   g_blend_source = g_blend_destination = kUnknown;
   g_attribs_known = false;
+  g_blending = Known::kNo;
+  g_gl_scissor_known = false;
 }
 
 void UseProgram(GLuint program) {
@@ -42,11 +50,21 @@ void DeleteTexture(GLuint texture) {
 }
 
 void BlendFunc(GLenum source, GLenum destination) {
+  SetBlending(true);
   if (source == g_blend_source && destination == g_blend_destination) return;
   g_blend_source = source;
   g_blend_destination = destination;
-  glEnable(GL_BLEND);
   glBlendFunc(source, destination);
+}
+
+void SetBlending(bool on) {
+  const Known want = on ? Known::kOn : Known::kOff;
+  if (g_blending == want) return;
+  g_blending = want;
+  if (on)
+    glEnable(GL_BLEND);
+  else
+    glDisable(GL_BLEND);
 }
 
 void EnableVertexAttribs(unsigned flags) {
@@ -68,5 +86,37 @@ void EnableVertexAttribs(unsigned flags) {
   g_attribs = flags;
   g_attribs_known = true;
 }
+
+void ApplyScissor(const ScissorBox& box) {
+  if (g_gl_scissor_known && box == g_gl_scissor) return;
+  const bool was_enabled = g_gl_scissor_known && g_gl_scissor.enabled;
+  if (box.enabled) {
+    if (!was_enabled) glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  g_gl_scissor = box;
+  g_gl_scissor_known = true;
+}
+
+void SetScissor(GLint x, GLint y, GLsizei width, GLsizei height) {
+  g_scissor = ScissorBox{true, x, y, width, height};
+  ApplyScissor(g_scissor);
+}
+
+void DisableScissor() {
+  g_scissor = ScissorBox{};
+  ApplyScissor(g_scissor);
+}
+
+const ScissorBox& Scissor() { return g_scissor; }
+
+void SetViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
+  g_viewport = ViewportBox{true, x, y, width, height};
+  glViewport(x, y, width, height);
+}
+
+const ViewportBox& Viewport() { return g_viewport; }
 
 }  // namespace engine::glstate

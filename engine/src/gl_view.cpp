@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/gl.h"
+#include "engine/gl_state.h"
 
 namespace engine {
 
@@ -23,14 +24,15 @@ float GLView::getScaleY() const { return design_.height > 0 ? frame_.height / de
 
 void GLView::applyViewport() const {
   // Exact fit: the design area covers the whole frame, stretched on each axis on its own.
-  glViewport(0, 0, static_cast<GLsizei>(frame_.width), static_cast<GLsizei>(frame_.height));
+  glstate::SetViewport(0, 0, static_cast<GLsizei>(frame_.width), static_cast<GLsizei>(frame_.height));
 }
 
 void GLView::setScissorInPoints(float x, float y, float w, float h) const {
   const float sx = getScaleX();
   const float sy = getScaleY();
-  glScissor(static_cast<GLint>(std::floor(x * sx + 0.5f)), static_cast<GLint>(std::floor(y * sy + 0.5f)),
-            static_cast<GLsizei>(std::floor(w * sx + 0.5f)), static_cast<GLsizei>(std::floor(h * sy + 0.5f)));
+  glstate::SetScissor(static_cast<GLint>(std::floor(x * sx + 0.5f)), static_cast<GLint>(std::floor(y * sy + 0.5f)),
+                      static_cast<GLsizei>(std::floor(w * sx + 0.5f)),
+                      static_cast<GLsizei>(std::floor(h * sy + 0.5f)));
 }
 
 Vec2 GLView::pointFromFramePixel(float px, float py) const {

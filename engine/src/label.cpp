@@ -9,6 +9,7 @@
 #include "engine/gl_view.h"
 #include "engine/image.h"
 #include "engine/log.h"
+#include "engine/quad_batch.h"
 #include "engine/shader.h"
 #include "engine/texture.h"
 
@@ -165,6 +166,7 @@ void LabelTTF::render() {
 void LabelTTF::draw() {
   if (dirty_) render();
   if (texture_ == nullptr || texture_->shaderProgram() == nullptr) return;
+  quads::Flush();  // the quads drawn before lie under it
   const Size size = getContentSize();
   const GLfloat vertices[] = {0, 0, size.width, 0, 0, size.height, size.width, size.height};
   const GLfloat coords[] = {0, 1, 1, 1, 0, 0, 1, 0};

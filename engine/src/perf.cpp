@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/gl.h"
+#include "engine/quad_batch.h"
 
 namespace engine {
 namespace perf {
@@ -14,7 +15,10 @@ ImageTotals g_images;
 
 const ImageTotals& Images() { return g_images; }
 
-void FinishGpu() { glFinish(); }
+void FinishGpu() {
+  quads::Flush();  // quads still kept are part of the picture
+  glFinish();
+}
 
 double NowSeconds() {
   using Clock = std::chrono::steady_clock;
@@ -38,6 +42,13 @@ void AddEffectDecode(bool inFrame) {
   ++g_effectDecodes;
   if (inFrame) ++g_effectDecodesInFrame;
 }
+
+namespace {
+std::int64_t g_textureBytes = 0;  // the GL thread's own: textures live on it
+}  // namespace
+
+std::int64_t TextureBytes() { return g_textureBytes; }
+void AddTextureBytes(std::int64_t delta) { g_textureBytes += delta; }
 
 void AddUpload(double seconds) {
   ++g_images.uploads;

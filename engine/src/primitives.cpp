@@ -2,6 +2,7 @@
 
 #include "engine/gl.h"
 #include "engine/gl_state.h"
+#include "engine/quad_batch.h"
 #include "engine/shader.h"
 
 namespace engine::primitives {
@@ -12,6 +13,7 @@ GLProgram* g_program = nullptr;
 void Draw(GLenum mode, const GLfloat* vertices, int count, const Color4F& color) {
   if (g_program == nullptr) Init();
   if (g_program == nullptr || !g_program->valid()) return;
+  quads::Flush();  // the quads drawn before lie under it
   GLfloat colors[4 * 4];
   for (int i = 0; i < count; ++i) {
     colors[i * 4 + 0] = color.r;

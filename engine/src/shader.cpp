@@ -116,6 +116,11 @@ void GLProgram::setUniformsForBuiltins() {
   glUniformMatrix4fv(mvp_location_, 1, GL_FALSE, mvp.data());
 }
 
+void GLProgram::setMatrix(const std::array<float, 16>& mvp) {
+  if (mvp_location_ < 0) return;
+  glUniformMatrix4fv(mvp_location_, 1, GL_FALSE, mvp.data());
+}
+
 ShaderCache* ShaderCache::shared() {
   static ShaderCache* cache = new ShaderCache();  // lives as long as the process
   return cache;

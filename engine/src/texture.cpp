@@ -4,16 +4,50 @@
 #include "engine/gl_state.h"
 #include "engine/log.h"
 #include "engine/perf.h"
+#include "engine/quad_batch.h"
 #include "engine/shader.h"
 
 namespace engine {
+namespace {
 
-Texture2D::~Texture2D() {
-  if (name_ != 0) glstate::DeleteTexture(name_);
+constexpr int kRgbaBytes = 4;
+constexpr int kAlphaByte = 3;
+constexpr std::uint8_t kOpaqueAlphaByte = 255;
+
+// The opaque columns and rows along each edge, found in one pass over the pixels.
+Texture2D::OpaqueEdges OpaqueEdgesOf(const Image& image) {
+  const int width = image.width();
+  const int height = image.height();
+  const std::uint8_t* pixels = image.data();
+  std::vector<bool> column_opaque(static_cast<std::size_t>(width), true);
+  std::vector<bool> row_opaque(static_cast<std::size_t>(height), true);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (pixels[(static_cast<std::size_t>(y) * width + x) * kRgbaBytes + kAlphaByte] != kOpaqueAlphaByte) {
+        column_opaque[static_cast<std::size_t>(x)] = false;
+        row_opaque[static_cast<std::size_t>(y)] = false;
+      }
+  Texture2D::OpaqueEdges edges;
+  while (edges.left < width && column_opaque[static_cast<std::size_t>(edges.left)]) ++edges.left;
+  while (edges.right < width && column_opaque[static_cast<std::size_t>(width - 1 - edges.right)]) ++edges.right;
+  while (edges.top < height && row_opaque[static_cast<std::size_t>(edges.top)]) ++edges.top;
+  while (edges.bottom < height && row_opaque[static_cast<std::size_t>(height - 1 - edges.bottom)]) ++edges.bottom;
+  return edges;
 }
 
-bool Texture2D::initWithImage(const Image& image) {
-  if (image.width() <= 0 || image.height() <= 0) return false;
+constexpr std::int64_t kBytesPerPixel = kRgbaBytes;  // as uploaded
+
+}  // namespace
+
+Texture2D::~Texture2D() {
+  perf::AddTextureBytes(-kBytesPerPixel * width_ * height_);
+  if (name_ == 0) return;
+  quads::FlushIfUses(name_);  // kept quads still sample it
+  glstate::DeleteTexture(name_);
+}
+
+bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
+  if (image.width() <= 0 || image.height() <= 0 || pixels_per_point == 0) return false;
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   if (largest > 0 && (image.width() > largest || image.height() > largest)) return false;
@@ -24,6 +58,7 @@ bool Texture2D::initWithImage(const Image& image) {
   for (int i = 0; !platform_picture && i < kStaleErrorsAtMost && glGetError() != GL_NO_ERROR; ++i) {
   }
   const double start = perf::NowSeconds();
+  if (name_ != 0) quads::FlushIfUses(name_);  // kept quads show the old picture
   if (name_ == 0) glGenTextures(1, &name_);
   glstate::BindTexture2D(name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -40,9 +75,16 @@ bool Texture2D::initWithImage(const Image& image) {
                  image.data());
     if (glGetError() != GL_NO_ERROR) return false;  // out of memory, or a size the driver refuses
   }
+  perf::AddTextureBytes(kBytesPerPixel * (std::int64_t{image.width()} * image.height() -
+                                          std::int64_t{width_} * height_));
   width_ = static_cast<unsigned>(image.width());
   height_ = static_cast<unsigned>(image.height());
+  pixels_per_point_ = pixels_per_point;
   max_s_ = max_t_ = 1.0f;
+  // A platform's picture has no pixels here to look at: it counts as see-through everywhere,
+  // always blended and never hiding what lies under it.
+  opaque_edges_ = platform_picture ? OpaqueEdges() : OpaqueEdgesOf(image);
+  opaque_ = opaque_edges_.left == image.width();  // every column whole: every texel
   program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
   perf::AddUpload(perf::NowSeconds() - start);
   return true;
@@ -50,6 +92,7 @@ bool Texture2D::initWithImage(const Image& image) {
 
 void Texture2D::setAntiAliasTexParameters() {
   if (name_ == 0) return;
+  quads::FlushIfUses(name_);  // kept quads are drawn with the filtering they were given
   glstate::BindTexture2D(name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -57,6 +100,7 @@ void Texture2D::setAntiAliasTexParameters() {
 
 void Texture2D::setAliasTexParameters() {
   if (name_ == 0) return;
+  quads::FlushIfUses(name_);
   glstate::BindTexture2D(name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -76,7 +120,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     return nullptr;
   }
   auto* texture = new Texture2D();
-  texture->initWithImage(image);
+  texture->initWithImage(image, FileUtils::shared()->pixelsPerPoint());
   textures_[path] = texture;
   return texture;
 }
@@ -85,7 +129,7 @@ void TextureCache::reloadAllTextures() {
   for (auto& entry : textures_) {
     Image image;
     if (image.initWithImageFile(FileUtils::shared()->fullPathForFilename(entry.first)))
-      entry.second->initWithImage(image);
+      entry.second->initWithImage(image, FileUtils::shared()->pixelsPerPoint());  // the package in use now
   }
 }
 

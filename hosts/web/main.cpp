@@ -156,6 +156,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_state() {
     json += "]";
   }
   json += ",\"question\":" + JsonBool(engine::web::LeaveQuestionOpen());
+  json += ",\"pictures\":" + std::to_string(engine::FileUtils::shared()->pixelsPerPoint());
   // Pictures loaded so far: loads, of them decoded in the engine (on the page's thread), and
   // the time in the loads (ms).
   const engine::perf::ImageTotals& images = engine::perf::Images();
@@ -191,7 +192,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_frames() {
 }
 
 int main() {
-  engine::FileUtils::shared()->setPackageDirectory(kPackageDir);
+  // The page chose the package by the screen (page.js) and preloaded it: 1x or 2x pictures.
+  const int density = EM_ASM_INT({ return (window.minigamesPage && window.minigamesPage.pictureDensity) || 1; });
+  engine::FileUtils::shared()->setPackageDirectory(kPackageDir, density == 2 ? engine::kHighDensityPixelsPerPoint : 1);
   if (!engine::FileUtils::shared()->isFileExist(std::string(kPackageDir) + kPackageMarker)) {
     engine::web::ShowPageError("The game's pictures and sounds did not arrive (no " + std::string(kPackageMarker) +
                                " in the package). Reload the page to try again.");

@@ -92,11 +92,21 @@
     audio: function() { return Module.engineWebAudio ? Module.engineWebAudio.report() : null; },
   };
 
-  // The service worker keeps this build's files for offline play (only where the browser
-  // allows service workers: https, or this machine's own address).
+  // The pictures for this screen: the 2x package when the page has at least 1.5 times the
+  // design screen (480 x 320) in device pixels along both sides, whichever way the phone is
+  // held; the 1x package otherwise. Only the chosen package is downloaded.
+  var kDesignLong = 480, kDesignShort = 320, kHighDensityFrom = 1.5;
+  var ratio = window.devicePixelRatio || 1;
+  var deviceW = Math.round(window.innerWidth * ratio), deviceH = Math.round(window.innerHeight * ratio);
+  var pictureDensity = Math.max(deviceW, deviceH) >= kHighDensityFrom * kDesignLong &&
+      Math.min(deviceW, deviceH) >= kHighDensityFrom * kDesignShort ? 2 : 1;
+  window.minigamesPage.pictureDensity = pictureDensity;
+
+  // The service worker keeps this build's files for offline play, with this screen's package
+  // (only where the browser allows service workers: https, or this machine's own address).
   window.minigames.offline = null;
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.minigames.offline = navigator.serviceWorker.register('sw.js').then(function(registration) {
+    window.minigames.offline = navigator.serviceWorker.register('sw.js?pictures=' + pictureDensity).then(function(registration) {
       return registration;
     }, function(error) {
       console.warn('minigames: no offline play: ' + error);
@@ -111,4 +121,16 @@
       window.minigamesPage.showError('The game stopped with an error (' + what + '). Reload the page to play again.');
     },
   };
+
+  // The package's script, then the game's, run in this order.
+  [pictureDensity === 2 ? 'minigames-2x-data.js' : 'minigames-data.js', 'minigames.js'].forEach(function(src) {
+    var script = document.createElement('script');
+    script.src = src;
+    script.async = false;
+    script.onerror = function() {
+      window.minigamesPage.showError('The game could not be loaded (' + src + ' did not arrive). ' +
+                                     'Check the connection and reload the page.');
+    };
+    document.body.appendChild(script);
+  });
 })();

@@ -1,5 +1,5 @@
 // The page's service worker: at the first visit it keeps the page, its script, WebAssembly
-// and package in a cache of this build's own, so a game put on the home screen starts without
+// and the package of its screen's pictures in a cache of this build's own, so a game put on the home screen starts without
 // a connection. The build step (site.py finish) fills in the build's hash and its files.
 //
 // A build's cache is filled whole or not at all (one failed or foreign file fails the install), and only
@@ -9,9 +9,14 @@
 'use strict';
 
 const BUILD = '@BUILD@';
-const FILES = @FILES@;  // [path, SHA-256 of its bytes]
+// [path, SHA-256 of its bytes, the picture density of its package (0: every screen's)]
+const FILES = @FILES@;
 const PREFIX = 'minigames-';
-const CACHE = PREFIX + BUILD;
+// The page registers the worker for the package its screen takes (sw.js?pictures=1 or 2): the
+// offline copy holds that package only.
+const DENSITY = Number(new URL(self.location.href).searchParams.get('pictures')) === 2 ? 2 : 1;
+const CACHE = `${PREFIX}${BUILD}-${DENSITY}x`;
+const KEPT = FILES.filter(([, , density]) => density === 0 || density === DENSITY);
 
 const hex = (buffer) => Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
 
@@ -22,7 +27,7 @@ self.addEventListener('install', (event) => {
       // unchanged file costs no second download), and each file checked against this build's
       // hash of it: a server already serving another build fails the install, tried again at
       // the next visit.
-      const fetched = await Promise.all(FILES.map(async ([file, sum]) => {
+      const fetched = await Promise.all(KEPT.map(async ([file, sum]) => {
         const response = await fetch(new Request(file, { cache: 'no-cache' }));
         if (!response.ok) throw new Error(`${file}: ${response.status}`);
         const got = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));

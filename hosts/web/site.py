@@ -108,8 +108,13 @@ def finish(args):
     version = digest.hexdigest()[:16]
     with open(args.worker_template, encoding='utf-8') as f:
         worker = f.read()
-    # The page itself is index.html under the folder's own address too.
-    files = [['./', sums['index.html']]] + [[name, sums[name]] for name in args.files]
+    # The page itself is index.html under the folder's own address too. A package's files
+    # carry the picture density they are for (1 or 2); the rest serve every screen (0).
+    def density(name):
+        if name.startswith('minigames-2x'):
+            return 2
+        return 1 if name in ('minigames.data', 'minigames-data.js') else 0
+    files = [['./', sums['index.html'], 0]] + [[name, sums[name], density(name)] for name in args.files]
     worker = worker.replace('@BUILD@', version).replace('@FILES@', json.dumps(files))
     with open(os.path.join(args.site, 'sw.js'), 'w', encoding='utf-8') as f:
         f.write(worker)

@@ -121,21 +121,6 @@ TEST_F(AlbumTouch, ThePopupClosesAndASwipeStillSlidesUnderIt) {
   EXPECT_EQ(TRUMBELOX_STATE_Get(), TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM);
 }
 
-TEST_F(AlbumTouch, AMinigameNotBuiltYetStartsNoChallenge) {
-  int unbuilt = -1;
-  for (int gameId = 0; gameId < kTrumbeloxAlbumIconsPerPage && unbuilt < 0; ++gameId) {
-    if (!MINIGAME_TABLE_IsBuilt(gameId)) unbuilt = gameId;
-  }
-  if (unbuilt < 0) GTEST_SKIP() << "every minigame of the first page is built";
-  EnterAlbum(kTrumbeloxPlayModeOnePlayer);
-  Tap(IconCentre(unbuilt));
-  ASSERT_EQ(TRUMBELOX_Get()->albumSelection, unbuilt) << "its popup shows how it will be played";
-  EXPECT_TRUE(TRUMBELOX_MINIALBUM_ICON_IsLocked(unbuilt));
-  Tap(kStart);
-  EXPECT_EQ(TRUMBELOX_STATE_Get(), TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM);
-  EXPECT_EQ(TRUMBELOX_MINIALBUM_GetActive(), 0);
-}
-
 TEST_F(AlbumTouch, BackReturnsToThePlayMenuAndEndsTheAlbumRun) {
   EnterAlbum(kTrumbeloxPlayModeOnePlayer);
   StartChallenge(0);

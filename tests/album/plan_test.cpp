@@ -11,15 +11,6 @@ namespace {
 constexpr int kRounds = 15;
 constexpr int kLevels[kRounds] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5};
 
-// The GAMEID that plays where `planned` stands while not every minigame is built: the planned
-// one if it is built, else the next built one after it.
-int PlayableInPlaceOf(int planned) {
-  for (int step = 0; step < kMinigameCount; ++step) {
-    if (MINIGAME_TABLE_IsBuilt((planned + step) % kMinigameCount)) return (planned + step) % kMinigameCount;
-  }
-  return -1;
-}
-
 struct PlanCase {
   const char* name;
   int chosen;
@@ -37,16 +28,8 @@ TEST_P(ChallengePlan, ComesBackEveryThirdRoundWithTheLevelRisingEveryThree) {
   ASSERT_EQ(TRUMBELOX_MINIALBUM_GetClear(), 0);
   for (int round = 1; round <= kRounds; ++round) {
     TRUMBELOX_MINIALBUM_NextRound();
-    const int planned = c.gameIds[round - 1];
     const int gameId = TRUMBELOX_MINIALBUM_GetGameID();
-    if (MINIGAME_TABLE_IsBuilt(planned)) {
-      EXPECT_EQ(gameId, planned) << "round " << round;
-    } else if (planned == c.chosen) {
-      EXPECT_EQ(gameId, c.chosen) << "round " << round << ": the chosen minigame itself is never replaced";
-    } else {
-      EXPECT_EQ(gameId, PlayableInPlaceOf(planned)) << "round " << round << " plans GAMEID " << planned;
-      EXPECT_TRUE(MINIGAME_TABLE_IsBuilt(gameId)) << "round " << round;
-    }
+    EXPECT_EQ(gameId, c.gameIds[round - 1]) << "round " << round;
     EXPECT_EQ(TRUMBELOX_MINIALBUM_GetGameLevel(), kLevels[round - 1]) << "round " << round;
     EXPECT_EQ(TRUMBELOX_MINIALBUM_GetGameID(), gameId) << "asking again changes nothing";
   }
@@ -64,9 +47,7 @@ TEST_F(AlbumBench, AChallengeStartedDuringAnUnlockPlaysItsPlan) {
   TRUMBELOX_MINIALBUM_NextRound();
   EXPECT_EQ(TRUMBELOX_MINIALBUM_GetGameID(), 50);
   TRUMBELOX_MINIALBUM_NextRound();
-  const int planned = (50 + 13) % kMinigameCount;
-  ASSERT_NE(PlayableInPlaceOf(planned), 50);
-  EXPECT_EQ(TRUMBELOX_MINIALBUM_GetGameID(), PlayableInPlaceOf(planned)) << "round 2 is the plan's";
+  EXPECT_EQ(TRUMBELOX_MINIALBUM_GetGameID(), (50 + 13) % kMinigameCount) << "round 2 is the plan's";
 }
 
 INSTANTIATE_TEST_SUITE_P(

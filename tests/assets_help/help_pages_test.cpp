@@ -51,7 +51,7 @@ struct Image {
   std::vector<std::uint8_t> rgba;
 
   // The pixels of an area, row by row, for comparing areas of two pages.
-  std::vector<std::uint8_t> Area(const assetgen::help::Area& a) const {
+  std::vector<std::uint8_t> Area(const assetgen::Area& a) const {
     std::vector<std::uint8_t> out;
     const int x0 = static_cast<int>(a.x), y0 = static_cast<int>(a.y);
     const int x1 = static_cast<int>(a.x + a.w), y1 = static_cast<int>(a.y + a.h);

@@ -36,6 +36,22 @@ TEST(Options, EveryOptionLandsInItsField) {
   EXPECT_EQ(o.trace_file, "t.jsonl");
 }
 
+TEST(Options, PicturesTakeADensityOrAuto) {
+  struct Case {
+    const char* value;
+    unsigned pictures;
+  };
+  for (const Case& c : {Case{"1x", 1}, Case{"2x", 2}, Case{"auto", 0}}) {
+    host::Options o;
+    o.pictures = 7;
+    const auto r = Parse({"--pictures", c.value}, &o);
+    ASSERT_TRUE(r.ok) << c.value << ": " << r.error;
+    EXPECT_EQ(o.pictures, c.pictures) << c.value;
+  }
+  host::Options defaults;
+  EXPECT_EQ(defaults.pictures, 0u);  // auto
+}
+
 class BadOptions : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(BadOptions, AreRefused) {
@@ -55,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Values, BadOptions,
                                            std::vector<std::string>{"--shot", "a:b.png"},
                                            std::vector<std::string>{"--shot", "10:"},
                                            std::vector<std::string>{"--ads", "real"},
+                                           std::vector<std::string>{"--pictures", "3x"},
+                                           std::vector<std::string>{"--pictures"},
                                            // Plain decimal digits only.
                                            std::vector<std::string>{"--frames", "0x10"},
                                            std::vector<std::string>{"--frames", "1e2"},

@@ -94,19 +94,16 @@ TEST_F(FrameworkTest, ANicknameIsCutToItsField) {
   EXPECT_STREQ(MINIGAME_BASE_PLAYER_NICKNAME_Get(0), "Lee");
 }
 
-TEST_F(FrameworkTest, OnlyBuiltRowsAreBound) {
+// Every row holds its minigame; a GAMEID outside the table is refused and the bound row stays.
+TEST_F(FrameworkTest, EveryRowIsBuiltAndOnlyTableRowsAreBound) {
+  for (int id = 0; id < kMinigameCount; ++id) EXPECT_TRUE(MINIGAME_TABLE_IsBuilt(id)) << "GAMEID " << id;
   MINIGAME_BASE_GAMEID_Set(0);
-  ASSERT_TRUE(MINIGAME_TABLE_IsBuilt(0));
-  int unbuilt = -1;
-  for (int id = 0; id < kMinigameCount && unbuilt < 0; ++id) {
-    if (!MINIGAME_TABLE_IsBuilt(id)) unbuilt = id;
+  for (int outside : {-1, kMinigameCount}) {
+    EXPECT_FALSE(MINIGAME_TABLE_IsBuilt(outside));
+    MINIGAME_BASE_GAMEID_Set(outside);
+    EXPECT_EQ(MINIGAME_BASE_GAMEID_Get(), 0) << "GAMEID " << outside << " is refused and the bound row stays";
+    EXPECT_EQ(MINIGAME_BASE_Get()->operations.Initialize, minigame_table[0].Initialize);
   }
-  if (unbuilt < 0) GTEST_SKIP() << "every minigame is built";
-  MINIGAME_BASE_GAMEID_Set(unbuilt);
-  EXPECT_EQ(MINIGAME_BASE_GAMEID_Get(), 0) << "an empty row is refused and the bound row stays";
-  EXPECT_EQ(MINIGAME_BASE_Get()->operations.Initialize, minigame_table[0].Initialize);
-  EXPECT_FALSE(MINIGAME_TABLE_IsBuilt(-1));
-  EXPECT_FALSE(MINIGAME_TABLE_IsBuilt(kMinigameCount));
 }
 
 TEST_F(FrameworkTest, AnswerButtonsAreTestedOnThePlayersOwnBoard) {

@@ -240,14 +240,18 @@ class KilledSave : public ::testing::TestWithParam<SavedFile> {
     const File now = OnDisk();
     if (done == 0) {
       ASSERT_EQ(now.has_value(), found.has_value()) << "the file is missing";
-      if (now) EXPECT_TRUE(*now == *found) << "the file changed without a finished save";
+      if (now) {
+        EXPECT_TRUE(*now == *found) << "the file changed without a finished save";
+      }
     } else {
       ASSERT_TRUE(now.has_value()) << "the file is missing";
       bool oneOfThem = false;
       for (size_t k = static_cast<size_t>(done - 1); k < saves.size(); ++k) oneOfThem = oneOfThem || *now == saves[k];
       EXPECT_TRUE(oneOfThem) << "the file is not a finished save from the " << done << "th on (" << now->size()
                              << " bytes: a torn file?)";
-      if (complete) EXPECT_TRUE(*now == saves.back()) << "the last save did not land";
+      if (complete) {
+        EXPECT_TRUE(*now == saves.back()) << "the last save did not land";
+      }
     }
     if (!now) return;
     GetParam().expectLoads(data_);

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Minigame/MinigameBase.h"
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
 #include "Trumbelox/TrumbeloxPlayMenu.h"
+#include "Vemo/VemoMath.h"
 #include "ZrLib/ZrCommon/ZrRandom.h"
 #include "engine/file_utils.h"
 
@@ -42,21 +44,21 @@ INSTANTIATE_TEST_SUITE_P(Rounds, RemixLevels,
                            return "Round" + std::to_string(info.param.round);
                          });
 
-TEST(RemixGames, OnlyBuiltMinigamesAreDrawn) {
-  ZrRandom::SharedObject()->Randomize(5u);
+// The remix takes the generator's draw as it comes: one draw from 0 to 54 a round, and over a
+// long run every GAMEID comes up.
+TEST(RemixGames, EachRoundIsTheGeneratorsDrawAndEveryMinigameComesUp) {
+  constexpr unsigned kSeed = 5u;
+  ZrRandom::SharedObject()->Randomize(kSeed);
+  std::vector<int> draws;
+  for (int i = 0; i < kDraws; ++i) draws.push_back(VemoRandom_GetRandom(0, kMinigameCount - 1));
+  ZrRandom::SharedObject()->Randomize(kSeed);
   std::set<int> seen;
   for (int i = 0; i < kDraws; ++i) {
     const int id = TRUMBELOX_NONSTOPREMIX_GetGameID();
-    ASSERT_GE(id, 0);
-    ASSERT_LT(id, kMinigameCount);
-    EXPECT_TRUE(MINIGAME_TABLE_IsBuilt(id)) << id;
+    ASSERT_EQ(id, draws[static_cast<size_t>(i)]) << "draw " << i;
     seen.insert(id);
   }
-  std::set<int> built;
-  for (int id = 0; id < kMinigameCount; ++id) {
-    if (MINIGAME_TABLE_IsBuilt(id)) built.insert(id);
-  }
-  EXPECT_EQ(seen, built) << "every built minigame comes up";
+  EXPECT_EQ(seen.size(), static_cast<size_t>(kMinigameCount)) << "every GAMEID comes up";
 }
 
 class AlbumPlan : public ::testing::Test {

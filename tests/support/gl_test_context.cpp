@@ -9,6 +9,7 @@
 #include "engine/file_utils.h"
 #include "engine/framebuffer.h"
 #include "engine/gl.h"
+#include "engine/gl_state.h"
 #include "engine/gl_view.h"
 #include "engine/image.h"
 #include "engine/matrix.h"
@@ -94,7 +95,7 @@ GlTestContext::~GlTestContext() {
 
 void GlTestContext::BeginFrame(Rgba clear) {
   engine::GLView::shared()->applyViewport();
-  glDisable(GL_SCISSOR_TEST);
+  engine::glstate::DisableScissor();
   glClearColor(clear.r / kByteScale, clear.g / kByteScale, clear.b / kByteScale, clear.a / kByteScale);
   glClear(GL_COLOR_BUFFER_BIT);
   engine::matrix::SetProjection(engine::matrix::Ortho(0.0f, static_cast<float>(kFrameWidth), 0.0f,

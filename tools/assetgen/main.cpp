@@ -1,10 +1,15 @@
 // assetgen: draws and writes every file of the game's package.
 //
-//   assetgen --out DIR [--contact-sheet FILE.png] [--only GROUP]
+//   assetgen --out DIR [--out-2x DIR] [--contact-sheet FILE.png] [--only GROUP]
 //
 // Each group adds its pictures and files to one catalogue; the tool checks the catalogue,
 // renders the pictures on several threads and writes only the files whose bytes changed,
 // so a second run touches nothing and the build does not redo what depends on the package.
+//
+// --out gets the package at the sizes the game's pictures imply (one pixel a design point);
+// --out-2x, when given, a whole second package for high-density screens: every picture of the
+// game drawn at twice each side (text set at that size, not enlarged), the other files the same.
+// A picture that asks for text under the floor (kMinTextPoints) fails the run.
 #include <cairo.h>
 
 #include <algorithm>
@@ -26,12 +31,14 @@ namespace {
 
 struct Options {
   std::string out_dir;
+  std::string out_2x_dir;     // empty: no high-density package
   std::string contact_sheet;  // empty: none
   std::string only_group;     // empty: every group
 };
 
 void Usage() {
-  std::fprintf(stderr, "usage: assetgen --out DIR [--contact-sheet FILE.png] [--only GROUP]\n");
+  std::fprintf(stderr,
+               "usage: assetgen --out DIR [--out-2x DIR] [--contact-sheet FILE.png] [--only GROUP]\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options* options) {
@@ -47,6 +54,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
     };
     if (arg == "--out") {
       if (!value(&options->out_dir)) return false;
+    } else if (arg == "--out-2x") {
+      if (!value(&options->out_2x_dir)) return false;
     } else if (arg == "--contact-sheet") {
       if (!value(&options->contact_sheet)) return false;
     } else if (arg == "--only") {
@@ -205,6 +214,7 @@ bool WriteContactSheet(std::vector<SheetCell>& cells, const std::string& path) {
 struct Job {
   const PictureEntry* picture = nullptr;
   const FileEntry* file = nullptr;
+  int scale = 1;  // pictures: pixels per design point
 };
 
 int Run(const Options& options) {
@@ -238,11 +248,14 @@ int Run(const Options& options) {
   auto selected = [&](const std::string& group) {
     return options.only_group.empty() || group == options.only_group;
   };
+  const bool want_2x = !options.out_2x_dir.empty();
   for (const PictureEntry& p : catalogue.Pictures()) {
-    if (selected(p.group)) jobs.push_back(Job{&p, nullptr});
+    if (!selected(p.group)) continue;
+    jobs.push_back(Job{&p, nullptr, 1});
+    if (want_2x && InHighDensityPackage(p)) jobs.push_back(Job{&p, nullptr, kHighDensityScale});
   }
   for (const FileEntry& f : catalogue.Files()) {
-    if (selected(f.group)) jobs.push_back(Job{nullptr, &f});
+    if (selected(f.group)) jobs.push_back(Job{nullptr, &f, 1});
   }
 
   const bool want_sheet = !options.contact_sheet.empty();
@@ -253,6 +266,7 @@ int Run(const Options& options) {
   std::atomic<int> written{0};
   std::atomic<int> unchanged{0};
   const std::string dir = options.out_dir + "/";
+  const std::string dir_2x = options.out_2x_dir + "/";
 
   auto work = [&] {
     for (size_t i = next++; i < jobs.size(); i = next++) {
@@ -262,10 +276,10 @@ int Run(const Options& options) {
       std::vector<std::uint8_t> bytes;
       try {
         if (job.picture) {
-          cairo_surface_t* surface = RenderPicture(*job.picture, &error);
+          cairo_surface_t* surface = RenderPicture(*job.picture, &error, job.scale);
           if (surface) {
             bytes = EncodePng(surface, &error);
-            if (want_sheet && !bytes.empty()) {
+            if (want_sheet && job.scale == 1 && !bytes.empty()) {
               SheetCell& cell = cells[i];
               cell.file = name;
               cell.group = job.picture->group;
@@ -280,8 +294,13 @@ int Run(const Options& options) {
         } else {
           bytes = job.file->make();
         }
-        if (error.empty()) {
-          switch (WriteIfChanged(dir + name, bytes, &error)) {
+        // Pictures go to their scale's package; other files to both packages.
+        std::vector<std::string> targets;
+        if (!job.picture || job.scale == 1) targets.push_back(dir + name);
+        if (want_2x && (!job.picture || job.scale == kHighDensityScale)) targets.push_back(dir_2x + name);
+        for (const std::string& target : targets) {
+          if (!error.empty()) break;
+          switch (WriteIfChanged(target, bytes, &error)) {
             case WriteResult::kUnchanged: ++unchanged; break;
             case WriteResult::kWritten: ++written; break;
             case WriteResult::kFailed: break;
@@ -304,6 +323,19 @@ int Run(const Options& options) {
   work();
   for (std::thread& t : threads) t.join();
 
+  // Text under the floor: each request once (the 2x drawing asks what the 1x one asked).
+  std::vector<std::string> small_text;
+  for (const SmallTextRequest& r : TakeSmallTextRequests()) {
+    char points[32];
+    std::snprintf(points, sizeof points, "%.2f", r.points);
+    small_text.push_back(r.picture + ": text \"" + r.text + "\" asked for at " + points +
+                         " points, under the floor of " + std::to_string(static_cast<int>(kMinTextPoints)) +
+                         " points");
+  }
+  std::sort(small_text.begin(), small_text.end());
+  small_text.erase(std::unique(small_text.begin(), small_text.end()), small_text.end());
+  errors.insert(errors.end(), small_text.begin(), small_text.end());
+
   bool ok = errors.empty();
   std::sort(errors.begin(), errors.end());
   for (const std::string& e : errors) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
@@ -317,7 +349,10 @@ int Run(const Options& options) {
     for (SheetCell& c : shown) cairo_surface_destroy(c.thumb);
   }
   std::printf("assetgen: %zu entries, %d written, %d unchanged, %zu failed\n", jobs.size(),
-              written.load(), unchanged.load(), errors.size());
+              written.load(), unchanged.load(), errors.size() - small_text.size());
+  if (!small_text.empty())
+    std::printf("assetgen: %zu requests for text under %d points\n", small_text.size(),
+                static_cast<int>(kMinTextPoints));
   return ok ? 0 : 1;
 }
 

@@ -5,7 +5,7 @@
 //
 //   const MinigameArtRegistrar kArt(50, &SameCardIcon, &SameCardHelp);
 //
-// A GAMEID with no registration keeps the sketch drawn for it before the game was built.
+// Every GAMEID registers both; the tool fails on a picture that needs a missing one.
 #pragma once
 
 #include <cairo.h>
@@ -19,8 +19,8 @@ namespace assetgen {
 using IconArtFn = void (*)(cairo_t* cr);
 
 struct MinigameArt {
-  IconArtFn icon;             // null: the older sketch
-  help::IllustrateFn help;    // in the page's art frame, kArtWidth x kArtHeight; null: the older sketch
+  IconArtFn icon;
+  help::IllustrateFn help;  // in the page's art frame, kArtWidth x kArtHeight
 };
 
 struct MinigameArtRegistrar {

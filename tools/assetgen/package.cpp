@@ -7,6 +7,7 @@
 #include <map>
 
 #include "image_table.h"
+#include "style.h"
 
 namespace assetgen {
 
@@ -135,9 +136,17 @@ std::vector<std::uint8_t> EncodePng(cairo_surface_t* surface, std::string* error
   return bytes;
 }
 
-cairo_surface_t* RenderPicture(const PictureEntry& picture, std::string* error) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
+bool InHighDensityPackage(const PictureEntry& picture) {
+  return picture.file.rfind(kWebIconPrefix, 0) != 0;
+}
+
+cairo_surface_t* RenderPicture(const PictureEntry& picture, std::string* error, int scale) {
+  if (scale < 1) {
+    *error = picture.file + ": scale " + std::to_string(scale) + " is not positive";
+    return nullptr;
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width * scale,
+                                                        picture.height * scale);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     *error = picture.file + ": cannot create its surface: " +
              cairo_status_to_string(cairo_surface_status(surface));
@@ -145,7 +154,11 @@ cairo_surface_t* RenderPicture(const PictureEntry& picture, std::string* error) 
     return nullptr;
   }
   cairo_t* cr = cairo_create(surface);
+  // At scale 1 the matrix stays the identity, so the 1x pictures are exactly what they were.
+  if (scale != 1) cairo_scale(cr, scale, scale);
+  SetDrawingPicture(picture.file, scale);
   picture.draw(cr, picture.width, picture.height);
+  SetDrawingPicture(std::string(), 1.0);
   const cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   if (status != CAIRO_STATUS_SUCCESS) {

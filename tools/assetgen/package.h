@@ -29,8 +29,16 @@ WriteResult WriteIfChanged(const std::string& path, const std::vector<std::uint8
 // The PNG bytes of an image surface; empty (with *error set) when cairo fails.
 std::vector<std::uint8_t> EncodePng(cairo_surface_t* surface, std::string* error);
 
-// Renders one picture into a fresh transparent ARGB surface of its size. The caller owns
+// Renders one picture into a fresh transparent ARGB surface of its size times `scale` (pixels
+// per design point: 1 for the package the sizes imply, 2 for the high-density package). The
+// drawing function sees the picture's design size and draws in design points; cairo scales
+// paths, lines and text, so text is set at the scale, not enlarged afterwards. The caller owns
 // the surface; on a cairo error it returns null and sets *error.
-cairo_surface_t* RenderPicture(const PictureEntry& picture, std::string* error);
+cairo_surface_t* RenderPicture(const PictureEntry& picture, std::string* error, int scale = 1);
+
+// The high-density package's scale, and whether a picture belongs in it: the web page's own
+// icons have their sizes in pixels and stay in the 1x package only.
+constexpr int kHighDensityScale = 2;
+bool InHighDensityPackage(const PictureEntry& picture);
 
 }  // namespace assetgen

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace assetgen {
 
@@ -21,9 +24,34 @@ constexpr double kButtonPressDepth = kButtonLip;
 constexpr double kHighlightMix = 0.35;
 constexpr double kLipMix = 0.35;
 constexpr double kPressedMix = 0.18;
-// Text never shrinks below this when fitting a box, in pixels.
-constexpr double kMinFontPx = 4.0;
 constexpr double kFitStep = 0.94;
+
+struct DrawingPicture {
+  std::string file;
+  double scale = 1.0;
+};
+thread_local DrawingPicture tDrawing;
+
+std::mutex gSmallTextMutex;
+std::vector<SmallTextRequest> gSmallText;
+
+// How many design points one user unit of cr is: the drawing's own scaling (a picture drawn on a
+// 100-unit square, say) over the picture's scale.
+double PointsPerUnit(cairo_t* cr) {
+  double dx = 1.0, dy = 0.0;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  double ex = 0.0, ey = 1.0;
+  cairo_user_to_device_distance(cr, &ex, &ey);
+  // The area scale of the matrix, so a rotation does not change the answer.
+  const double pixels_per_unit = std::sqrt(std::fabs(dx * ey - dy * ex));
+  return pixels_per_unit / tDrawing.scale;
+}
+
+// The smallest size in user units that fitting a box may shrink text to.
+double MinFontUnits(cairo_t* cr) {
+  const double points_per_unit = PointsPerUnit(cr);
+  return points_per_unit > 0.0 ? kMinTextPoints / points_per_unit : kMinTextPoints;
+}
 
 // One soft shadow: two translucent layers, the wider one fainter.
 void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radius) {
@@ -48,6 +76,9 @@ PangoLayout* FitLayout(cairo_t* cr, const std::string& text, double x, double y,
                        double margin) {
   const double room_w = std::max(1.0, w - margin);
   const double room_h = std::max(1.0, h - margin);
+  // Fitting shrinks the text down to the floor and no further: text that does not fit at the
+  // floor is set at the floor (MakeLayout notes a request that was under it to begin with).
+  const double min_px = MinFontUnits(cr);
   double px = font_px;
   PangoLayout* layout = nullptr;
   PangoRectangle ink, logical;
@@ -56,9 +87,9 @@ PangoLayout* FitLayout(cairo_t* cr, const std::string& text, double x, double y,
     pango_layout_get_extents(layout, &ink, &logical);
     const double lw = static_cast<double>(logical.width) / PANGO_SCALE;
     const double lh = static_cast<double>(logical.height) / PANGO_SCALE;
-    if ((lw <= room_w && lh <= room_h) || px * kFitStep < kMinFontPx) break;
+    if ((lw <= room_w && lh <= room_h) || px <= min_px) break;
     g_object_unref(layout);
-    px *= kFitStep;
+    px = std::max(min_px, px * kFitStep);
   }
   // Lines align within the layout's own width; set it to the box so alignment applies to
   // the box, then centre vertically on the logical height.
@@ -90,8 +121,30 @@ void PaintOutlinedLayout(cairo_t* cr, PangoLayout* layout, double x, double y, d
 
 }  // namespace
 
+std::vector<SmallTextRequest> TakeSmallTextRequests() {
+  std::lock_guard<std::mutex> lock(gSmallTextMutex);
+  std::vector<SmallTextRequest> taken;
+  taken.swap(gSmallText);
+  return taken;
+}
+
+void SetDrawingPicture(const std::string& file, double scale) {
+  tDrawing.file = file;
+  tDrawing.scale = scale > 0.0 ? scale : 1.0;
+}
+
 PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double font_px, bool bold,
                         const char* family, Align align) {
+  // The floor, in design points whatever the drawing's scaling. The small margin keeps a size
+  // that is the floor, computed through a scaling, from counting as under it.
+  const double min_px = MinFontUnits(cr);
+  if (font_px < min_px * (1.0 - 1e-9)) {
+    {
+      std::lock_guard<std::mutex> lock(gSmallTextMutex);
+      gSmallText.push_back(SmallTextRequest{tDrawing.file, text, font_px * PointsPerUnit(cr)});
+    }
+    font_px = min_px;
+  }
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoContext* context = pango_layout_get_context(layout);
   cairo_font_options_t* options = cairo_font_options_create();

@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 
 #include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -45,10 +46,31 @@ constexpr const char* kFontKorean = "NanumGothic";
 
 enum class Align { kLeft, kCenter, kRight };
 
+// No text on any picture is set smaller than this, in design points (the 1x package's pixels),
+// in either language: the one text painter (MakeLayout, under Text, OutlinedText, Button,
+// DigitStrip and the glyph font) sets smaller requests at this size and notes them.
+constexpr double kMinTextPoints = 9.0;
+
+// A request for text under the floor: the picture it was for, the text and the size asked for,
+// in design points.
+struct SmallTextRequest {
+  std::string picture;
+  std::string text;
+  double points;
+};
+// The requests under the floor noted since the last call, on every thread; clears the list.
+std::vector<SmallTextRequest> TakeSmallTextRequests();
+
+// The picture this thread draws now and its scale (pixels per design point), so the painter
+// can tell design points from the pixels of a scaled drawing. RenderPicture sets it around each
+// drawing; outside one it is no picture at scale 1.
+void SetDrawingPicture(const std::string& file, double scale);
+
 void SetColor(cairo_t* cr, const Rgba& c);
 // A pango layout of the text with the package's fixed rendering options, so pictures come out
 // the same on every run and machine: greyscale anti-aliasing, no hinting, unrounded glyph
-// positions. The caller unrefs it.
+// positions. font_px is in the current user units; text that would come out under
+// kMinTextPoints design points is set at the floor instead (and noted). The caller unrefs it.
 PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, double font_px, bool bold, const char* family,
                         Align align);
 // Blends a toward b by t (0 gives a, 1 gives b), alpha included: lighter and darker shades.
@@ -66,7 +88,7 @@ void Button(cairo_t* cr, double x, double y, double w, double h, const std::stri
 void Panel(cairo_t* cr, double x, double y, double w, double h, const Rgba& fill, double radius);
 // Sets text with pango inside the box (x, y, w, h), vertically centred; bold when asked.
 // `family` is kFontLatin or kFontKorean. Text may contain line breaks; text too large for
-// the box is set smaller until it fits.
+// the box is set smaller until it fits, but never under kMinTextPoints.
 void Text(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
           double font_px, const Rgba& colour, Align align = Align::kCenter, bool bold = true,
           const char* family = kFontLatin);

@@ -332,10 +332,12 @@ async function enterRound(playersButton, name) {
 // ---- The steps, in the order a new player takes them --------------------------------------
 // What the page's files weighed before the download was made lighter: the asset package as the
 // asset tool makes it, and the page's own files as built.
-function unoptimisedBytes() {
+function unoptimisedBytes(pictures) {
+  const dir = pictures === 2 ? `${packageDir}-2x` : packageDir;
   let bytes = 0;
-  for (const name of readdirSync(packageDir)) bytes += statSync(join(packageDir, name)).size;
-  for (const name of ['index.html', 'page.css', 'page.js', 'minigames-data.js', 'minigames.js', 'minigames.wasm'])
+  for (const name of readdirSync(dir)) bytes += statSync(join(dir, name)).size;
+  for (const name of ['index.html', 'page.css', 'page.js', pictures === 2 ? 'minigames-2x-data.js' : 'minigames-data.js',
+                      'minigames.js', 'minigames.wasm'])
     bytes += statSync(join(siteDir, name)).size;
   return bytes;
 }
@@ -343,16 +345,19 @@ function unoptimisedBytes() {
 step('the page starts the game on a phone-sized touch screen', async () => {
   networkBytes = 0;
   await page.goto(`${origin}/`);
-  await waitState('the first frame', (x) => x.started && x.frames > 0);
+  const first = await waitState('the first frame', (x) => x.started && x.frames > 0);
   const downloaded = networkBytes;
-  const files = ['index.html', 'page.css', 'page.js', 'minigames-data.js', 'minigames.js', 'minigames.wasm', 'minigames.data']
+  const data = first.pictures === 2 ? 'minigames-2x' : 'minigames';
+  const files = ['index.html', 'page.css', 'page.js', `${data}-data.js`, 'minigames.js', 'minigames.wasm', `${data}.data`]
     .reduce((sum, name) => sum + statSync(join(siteDir, name)).size, 0);
-  const before = unoptimisedBytes();
-  console.log(`web: download before the first frame: ${downloaded} bytes over the network (${files} bytes of files; ` +
-              `${before} bytes with the package as the asset tool makes it, ${(100 * (1 - downloaded / before)).toFixed(1)}% less)`);
+  const before = unoptimisedBytes(first.pictures);
+  console.log(`web: download before the first frame (${first.pictures}x pictures): ${downloaded} bytes over the network ` +
+              `(${files} bytes of files; ${before} bytes with the package as the asset tool makes it, ` +
+              `${(100 * (1 - downloaded / before)).toFixed(1)}% less)`);
   assert.ok(downloaded <= 0.75 * before, `the download is not a quarter lighter: ${downloaded} of ${before} bytes`);
   const s = await waitState('the game to start', (x) => x.started && x.frames > 5);
   assert.deepEqual(s.canvas, [kViewport.width * kPixelRatio, kViewport.height * kPixelRatio]);
+  assert.equal(s.pictures, 2, 'a 1688 x 780 canvas takes the 2x pictures');
   assert.equal(s.background, false);
   // Nothing scrolls, zooms or selects text while playing.
   const comfort = await inPage(() => ({
@@ -582,8 +587,11 @@ step('with the CPU four times slower, 20 s of menus and rounds step as the displ
 step('after the first visit the game starts and plays offline', async () => {
   const worker = readFileSync(join(siteDir, 'sw.js'), 'utf8');
   const build = /const BUILD = '([0-9a-f]+)'/.exec(worker)[1];
-  const files = JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1]).map(([file]) => file);
-  assert.ok(files.includes('minigames.wasm') && files.includes('minigames.data'), `the offline files: ${files}`);
+  const pictures = (await state()).pictures;
+  const files = JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1])
+    .filter(([, , density]) => density === 0 || density === pictures).map(([file]) => file);
+  const data = pictures === 2 ? 'minigames-2x.data' : 'minigames.data';
+  assert.ok(files.includes('minigames.wasm') && files.includes(data), `the offline files: ${files}`);
   const kept = await waitFor('the offline copy', async () => {
     const value = await inPage(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
@@ -593,7 +601,7 @@ step('after the first visit the game starts and plays offline', async () => {
     });
     return { ok: value.active && value.files > 0, value };
   });
-  assert.deepEqual(kept.names, [`minigames-${build}`], "the cache is not this build's own");
+  assert.deepEqual(kept.names, [`minigames-${build}-${pictures}x`], "the cache is not this build's own, for this screen");
   assert.equal(kept.files, files.length, 'not every file of the page is kept');
   await cdp.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   try {
@@ -773,7 +781,7 @@ step('a page whose package does not arrive says so', async () => {
   });
   const broken = await context.newPage();
   try {
-    await broken.route('**/minigames.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
+    await broken.route('**/*.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
     await broken.goto(`${origin}/`);
     await broken.waitForSelector('#error', { state: 'visible', timeout: kWaitMs });
     assert.match(await broken.textContent('#error-text'), /could not be loaded.*reload/i);
@@ -937,7 +945,8 @@ function loadWorker(build, fail) {
     if (waited) await waited;
     return answer ? await answer : undefined;
   };
-  return { stores, run, files: sums.size };
+  const kept = JSON.parse(/const FILES = (\[.*\]);/.exec(source)[1]).filter(([, , density]) => density !== 2).length;
+  return { stores, run, files: kept };
 }
 
 test('the offline copy holds one whole build and answers only from it',
@@ -945,22 +954,22 @@ test('the offline copy holds one whole build and answers only from it',
   const shared = new Map();
   const old = loadWorker('0ld', null);
   await old.run('install');
-  assert.equal(old.stores.get('minigames-0ld').size, old.files);
+  assert.equal(old.stores.get('minigames-0ld-1x').size, old.files);
   // A new build whose package fails to arrive, or comes from yet another build, leaves no cache
   // of its own.
   for (const fail of [['minigames.data', 'missing'], ['minigames.wasm', 'foreign']]) {
     const broken = loadWorker('bad', fail);
-    broken.stores.set('minigames-0ld', old.stores.get('minigames-0ld'));
+    broken.stores.set('minigames-0ld-1x', old.stores.get('minigames-0ld-1x'));
     await assert.rejects(broken.run('install'), undefined, fail.join(' '));
-    assert.deepEqual([...broken.stores.keys()], ['minigames-0ld'], fail.join(' '));
+    assert.deepEqual([...broken.stores.keys()], ['minigames-0ld-1x'], fail.join(' '));
   }
   // A whole new build takes over: the old cache goes, other caches of the site stay.
   const next = loadWorker('new', null);
-  next.stores.set('minigames-0ld', old.stores.get('minigames-0ld'));
+  next.stores.set('minigames-0ld-1x', old.stores.get('minigames-0ld-1x'));
   next.stores.set('something-else', shared);
   await next.run('install');
   await next.run('activate');
-  assert.deepEqual([...next.stores.keys()].sort(), ['minigames-new', 'something-else']);
+  assert.deepEqual([...next.stores.keys()].sort(), ['minigames-new-1x', 'something-else']);
   // Answers: the page (with or without a query) and its files from this build only.
   const page = await next.run('fetch', { request: { method: 'GET', mode: 'navigate', url: 'https://game.test/?only=50:5' } });
   assert.equal(page, 'new:/');
@@ -969,6 +978,54 @@ test('the offline copy holds one whole build and answers only from it',
   const other = await next.run('fetch', { request: { method: 'GET', mode: 'cors', url: 'https://game.test/elsewhere.txt' } });
   assert.equal(other, 'network');
 });
+
+// The package for the screen: the page's size in device pixels picks the 1x or the 2x pictures,
+// and only that package is downloaded. At three device pixels a CSS pixel, the shots show the
+// 2x pictures on a phone's screen.
+const kDensityCases = [
+  { ratio: 1, data: 'minigames.data', pictures: 1 },  // 844 x 390: under 1.5 times 480 x 320
+  { ratio: 3, data: 'minigames-2x.data', pictures: 2 },  // 2532 x 1170
+];
+for (const c of kDensityCases) {
+  step(`at ${c.ratio} device pixels a CSS pixel the page downloads ${c.data} only`, async () => {
+    const browser = await playwright.chromium.launch({
+      executablePath: chromiumPath, headless: true, args: kChromiumFlags,
+      chromiumSandbox: !(typeof process.getuid === 'function' && process.getuid() === 0),
+    });
+    try {
+      const context = await browser.newContext({ viewport: kViewport, deviceScaleFactor: c.ratio, hasTouch: true, isMobile: true });
+      const tab = await context.newPage();
+      const data = [];
+      tab.on('request', (request) => {
+        const path = new URL(request.url()).pathname;
+        if (path.endsWith('.data')) data.push(path.slice(1));
+      });
+      const start = Date.now();
+      await tab.goto(`${origin}/`);
+      await tab.waitForFunction(() => window.minigames && window.Module && Module._minigames_web_state &&
+                                      window.minigames.state().frames > 0, null, { timeout: kWaitMs });
+      const firstFrameMs = Date.now() - start;
+      const s = await tab.evaluate(() => window.minigames.state());
+      assert.deepEqual(data, [c.data]);
+      assert.equal(s.pictures, c.pictures);
+      // The canvas takes at most two device pixels a CSS pixel (engine/backends/web/canvas.cpp).
+      const canvasRatio = Math.min(c.ratio, 2);
+      assert.deepEqual(s.canvas, [kViewport.width * canvasRatio, kViewport.height * canvasRatio]);
+      const bytes = statSync(join(siteDir, c.data)).size;
+      console.log(`web: ${c.ratio}x device pixels: ${c.data} (${(bytes / 1048576).toFixed(1)} MiB), ` +
+                  `page load to first frame ${firstFrameMs} ms (local server)`);
+      await tab.waitForFunction(() => window.minigames.state().fe === 2, null, { timeout: kWaitMs });  // the title
+      await sleep(1200);  // past the title's fade-in
+      writeFileSync(join(shotDir, `device-scale-${c.ratio}-title.png`), await tab.screenshot());
+      await tab.touchscreen.tap(kViewport.width / 2, kViewport.height / 2);
+      await tab.waitForFunction(() => window.minigames.state().fe === 4, null, { timeout: kWaitMs });  // the main menu
+      await sleep(600);
+      writeFileSync(join(shotDir, `device-scale-${c.ratio}-main-menu.png`), await tab.screenshot());
+    } finally {
+      await browser.close();
+    }
+  });
+}
 
 step('no page error on the way', async () => {
   assert.deepEqual(pageErrors, []);

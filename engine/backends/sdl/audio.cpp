@@ -40,7 +40,7 @@ constexpr int kLoopForever = -1;         // mixer loop count: loop until stopped
 constexpr float kFullVolume = 1.0f;
 // Decoded effects the game let go of, kept for when it wants them again: a minigame's effects
 // are a few hundred kilobytes each.
-constexpr std::size_t kRetiredEffectBytes = 24u << 20;
+constexpr std::size_t kRetiredEffectBytes = 8u << 20;
 
 int MixerVolume(float volume) {
   if (!(volume > 0.0f)) return 0;  // also catches NaN

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Draws a textured quad for each texture shape (power-of-two sides or not) and filtering, with
-// and without a screen clip, and a filled rectangle, an outline and a line, then clears the
+// Draws textured quads through the quad list, opaque (blending off) and faded (blended), for
+// each texture shape (power-of-two sides or not) and filtering, with and without a screen clip, and a filled rectangle, an outline and a line, then clears the
 // frame and waits for GL. Needs the current GL context and the default shaders; leaves the
 // projection and model-view for the next frame to set, the scissor test off and no texture
 // bound.

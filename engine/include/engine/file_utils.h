@@ -14,8 +14,12 @@ class FileUtils {
  public:
   static FileUtils* shared();
 
-  void setPackageDirectory(const std::string& dir);
+  // `pixels_per_point`: the density of the package's pictures, 1 for the package the design
+  // sizes imply, 2 for the high-density package (every picture twice each side). Textures made
+  // from the package's pictures take it, so they report design-point sizes either way.
+  void setPackageDirectory(const std::string& dir, unsigned pixels_per_point = 1);
   const std::string& getPackageDirectory() const { return package_dir_; }
+  unsigned pixelsPerPoint() const { return pixels_per_point_; }
   // The full path of a package file; an absolute path is returned as it is.
   std::string fullPathForFilename(const std::string& name) const;
 
@@ -38,9 +42,15 @@ class FileUtils {
 
  private:
   std::string package_dir_;
+  unsigned pixels_per_point_ = 1;
   std::string writable_path_;
   FileSavedHook file_saved_hook_;
 };
+
+// The picture density a host uses for a drawable of this many pixels: the 2x package when the
+// drawable is at least 1.5 times the design screen along both sides, otherwise the 1x package.
+constexpr unsigned kHighDensityPixelsPerPoint = 2;
+unsigned PixelsPerPointForDrawable(int drawable_width, int drawable_height, float design_width, float design_height);
 
 // Creates a directory and its parents; true when it exists afterwards.
 bool MakeDirectories(const std::string& dir);

@@ -22,7 +22,8 @@ class GLView {
 
   // Sets the GL viewport over the whole frame.
   void applyViewport() const;
-  // The GL scissor box, given in design points (origin bottom left).
+  // Clips later draws to a box given in design points (origin bottom left), through
+  // glstate::SetScissor; glstate::DisableScissor ends it.
   void setScissorInPoints(float x, float y, float w, float h) const;
 
   // A frame position in pixels (origin top left, as windows report it) in design points

@@ -36,5 +36,10 @@ double NowSeconds();
 void AddFileLoad(double seconds, bool decoded);
 void AddUpload(double seconds);
 
+// The bytes of every live texture's pixels (4 a pixel, as uploaded): the texture memory the
+// game holds now. Textures add theirs when uploaded and take it back when replaced or deleted.
+std::int64_t TextureBytes();
+void AddTextureBytes(std::int64_t delta);
+
 }  // namespace perf
 }  // namespace engine

@@ -2,6 +2,7 @@
 // (textured quads tinted by a vertex colour) and position-colour (solid primitives).
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -28,6 +29,8 @@ class GLProgram {
   void use();
   // Uploads the current projection × model-view to the program's matrix uniform.
   void setUniformsForBuiltins();
+  // Uploads a given projection × model-view (one the quad list kept with its quads).
+  void setMatrix(const std::array<float, 16>& mvp);
   // Rebuilds the GL program after the context was lost.
   void reload();
 

@@ -18,14 +18,33 @@ class Texture2D : public Ref {
   ~Texture2D() override;
 
   // Uploads the image; the texture keeps no copy of the pixels. False for an empty image.
-  bool initWithImage(const Image& image);
+  // `pixels_per_point` is the picture's density: 1 for a picture of the 1x package, 2 for one
+  // of the 2x package, whose 120 x 120 pixels are a 60 x 60 picture of the design screen.
+  bool initWithImage(const Image& image, unsigned pixels_per_point = 1);
 
   GLuint name() const { return name_; }
   unsigned pixelsWide() const { return width_; }
   unsigned pixelsHigh() const { return height_; }
+  // The picture's size in design points: what game code draws with, the same for the 1x and
+  // the 2x picture of one name (a side of odd pixels rounds up).
+  unsigned pointsWide() const { return (width_ + pixels_per_point_ - 1) / pixels_per_point_; }
+  unsigned pointsHigh() const { return (height_ + pixels_per_point_ - 1) / pixels_per_point_; }
+  unsigned pixelsPerPoint() const { return pixels_per_point_; }
   // The fraction of the GL texture the picture fills (the whole texture here).
   float maxS() const { return max_s_; }
   float maxT() const { return max_t_; }
+  // No texel has alpha below 255 (found at upload): drawn with alpha 1 it hides what lies below.
+  bool opaque() const { return opaque_; }
+  // How many whole columns from the left and right edges, and whole rows from the top (the
+  // first row uploaded, t = 0) and the bottom, have no texel with alpha below 255: the doors of
+  // a gate picture whose middle is clear. The picture's size on every side when opaque().
+  struct OpaqueEdges {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+  };
+  const OpaqueEdges& opaqueEdges() const { return opaque_edges_; }
 
   void setAntiAliasTexParameters();  // linear filtering
   void setAliasTexParameters();      // nearest filtering
@@ -37,8 +56,11 @@ class Texture2D : public Ref {
   GLuint name_ = 0;
   unsigned width_ = 0;
   unsigned height_ = 0;
+  unsigned pixels_per_point_ = 1;
   float max_s_ = 1.0f;
   float max_t_ = 1.0f;
+  bool opaque_ = false;
+  OpaqueEdges opaque_edges_;
   GLProgram* program_ = nullptr;
 };
 

@@ -21,7 +21,7 @@ namespace {
 MINIGAME_000_DUCKHUNTING* minigame_000_duckhunting_pointer[kMinigamePlayers] = {nullptr, nullptr};
 
 // Flyers.
-constexpr double kFlyerY = 66.0;
+constexpr double kFlyerY = kDuckHuntingFlyerY;
 constexpr double kFlyerSpeedPerLevel = 30.0;  // points per second
 constexpr double kFlyerSpeedBase = 140.0;
 constexpr double kFlyerTimeBasePerLevel = 0.05;
@@ -33,21 +33,21 @@ constexpr int kUfoChance = 49;                 // a dice of 0 to 100 at or below
 constexpr double kBoardRightEdge = 240.0;
 constexpr double kBoardLeftEdge = 0.0;
 constexpr double kDeadDuckSeconds = 0.5;  // a hit duck shows this long, then is gone
-constexpr int kFlyerWidth = 36;
-constexpr int kFlyerHeight = 34;
+constexpr int kFlyerWidth = kDuckHuntingFlyerWidth;
+constexpr int kFlyerHeight = kDuckHuntingFlyerHeight;
 constexpr double kDuckFlapsPerSecond = 4.0;
 // A bullet tested against one more flyer in the same frame has its box widened by this on each
 // side; the widening adds up over the flyers of the frame.
 constexpr int kBulletWidening = 20;
 
 // The gun and its bullets.
-constexpr double kGunX = 119.0;
-constexpr double kGunY = 173.0;
-constexpr double kBulletSpeed = 550.0;  // points per second, upward
-constexpr int kBulletWidth = 5;
+constexpr double kGunX = kDuckHuntingGunX;
+constexpr double kGunY = kDuckHuntingGunY;
+constexpr double kBulletSpeed = kDuckHuntingBulletSpeed;
+constexpr int kBulletWidth = kDuckHuntingBulletWidth;
 constexpr int kBulletHeight = 11;
 constexpr int kMostBulletsBeforeShot = 2;   // a shot needs a free slot of the three
-constexpr double kShotInterval = 0.5;       // seconds between accepted shots
+constexpr double kShotInterval = kDuckHuntingShotInterval;
 constexpr int kShotKey = 0;
 constexpr double kFlashSeconds = 0.5;
 constexpr double kFlashX = 96.0;

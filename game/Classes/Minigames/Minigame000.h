@@ -27,6 +27,17 @@ enum DuckHuntingHeading {
 };
 
 // One flyer of the game data, 80 bytes. Positions are board points.
+// Where things are on the board and how fast they go, for anyone who plays it (board points,
+// seconds): the flyers' row, the gun and its bullets.
+constexpr double kDuckHuntingFlyerY = 66.0;
+constexpr int kDuckHuntingFlyerWidth = 36;
+constexpr int kDuckHuntingFlyerHeight = 34;
+constexpr double kDuckHuntingGunX = 119.0;
+constexpr double kDuckHuntingGunY = 173.0;
+constexpr double kDuckHuntingBulletSpeed = 550.0;  // points per second, upward
+constexpr int kDuckHuntingBulletWidth = 5;
+constexpr double kDuckHuntingShotInterval = 0.5;       // seconds between accepted shots
+
 struct MINIGAME_000_DUCKHUNTING_FLYER {
   std::int32_t kind;
   std::int32_t level;  // entry 0 only: the round's level

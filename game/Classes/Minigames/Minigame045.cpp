@@ -24,13 +24,13 @@ constexpr double kGameTime = 5.0;  // seconds, at every level
 // The ship: a 28 x 24 sprite that steps 28 points at 200 points per second, kept between the
 // board's edges 8 and 204.
 constexpr double kShipStartX = 106.0;
-constexpr double kShipY = 147.0;
-constexpr int kShipWidth = 28;
-constexpr int kShipHeight = 24;
-constexpr double kShipSpeed = 200.0;
-constexpr double kShipStep = 28.0;
-constexpr double kShipLeftmost = 8.0;
-constexpr double kShipRightmost = 204.0;
+constexpr double kShipY = kSpaceWarShipY;
+constexpr int kShipWidth = kSpaceWarShipWidth;
+constexpr int kShipHeight = kSpaceWarShipHeight;
+constexpr double kShipSpeed = kSpaceWarShipSpeed;
+constexpr double kShipStep = kSpaceWarShipStep;
+constexpr double kShipLeftmost = kSpaceWarShipLeftmost;
+constexpr double kShipRightmost = kSpaceWarShipRightmost;
 
 // The ship's beams: 20 x 20, fired from y 128 at 200 points per second upwards, at most one per
 // 0.3 s; a beam above y -20 is gone.
@@ -46,8 +46,8 @@ constexpr double kFireInterval = 0.3;
 constexpr int kRows = 2;
 constexpr double kRowHeight = 39.0;
 constexpr double kFirstRowY = 8.0;
-constexpr int kSaucerLeftmost = 0;
-constexpr int kSaucerRightmost = 190;
+constexpr int kSaucerLeftmost = kSpaceWarSaucerLeftmost;
+constexpr int kSaucerRightmost = kSpaceWarSaucerRightmost;
 constexpr int kNearestInRow = 49;  // two saucers of a row start further apart than this
 constexpr int kSaucerBodyX = 5;
 constexpr int kSaucerBodyWidth = 41;
@@ -59,12 +59,12 @@ constexpr double kExplosionSeconds = 0.4;
 
 // Saucer beams: 9 x 16, from the saucer's emitter at (20, 40), 100 points per second downwards;
 // gone at y 171, the ship's bottom edge.
-constexpr double kEmitterX = 20.0;
-constexpr double kEmitterY = 40.0;
-constexpr double kSaucerBeamSpeed = 100.0;
-constexpr int kSaucerBeamWidth = 9;
-constexpr int kSaucerBeamHeight = 16;
-constexpr double kSaucerBeamGoneY = 171.0;
+constexpr double kEmitterX = kSpaceWarEmitterX;
+constexpr double kEmitterY = kSpaceWarEmitterY;
+constexpr double kSaucerBeamSpeed = kSpaceWarSaucerBeamSpeed;
+constexpr int kSaucerBeamWidth = kSpaceWarSaucerBeamWidth;
+constexpr int kSaucerBeamHeight = kSpaceWarSaucerBeamHeight;
+constexpr double kSaucerBeamGoneY = kSpaceWarSaucerBeamGoneY;
 
 // Drawing: the board picture is the sky above y 173 and the control panel below it, which is
 // drawn last, over anything flying low. Saucers flap every 0.2 s; the hit ship's three frames

@@ -21,6 +21,24 @@ enum SpaceWarSaucerState {
 };
 
 // A beam in flight, the ship's (upwards) or a saucer's (downwards); 48 bytes.
+// Where things are on the board and how fast they go, for anyone who plays it (board points,
+// points per second): the ship, the saucers' span and their beams.
+constexpr double kSpaceWarShipY = 147.0;
+constexpr int kSpaceWarShipWidth = 28;
+constexpr int kSpaceWarShipHeight = 24;
+constexpr double kSpaceWarShipSpeed = 200.0;
+constexpr double kSpaceWarShipStep = 28.0;
+constexpr double kSpaceWarShipLeftmost = 8.0;
+constexpr double kSpaceWarShipRightmost = 204.0;
+constexpr int kSpaceWarSaucerLeftmost = 0;
+constexpr int kSpaceWarSaucerRightmost = 190;
+constexpr double kSpaceWarEmitterX = 20.0;
+constexpr double kSpaceWarEmitterY = 40.0;
+constexpr double kSpaceWarSaucerBeamSpeed = 100.0;
+constexpr int kSpaceWarSaucerBeamWidth = 9;
+constexpr int kSpaceWarSaucerBeamHeight = 16;
+constexpr double kSpaceWarSaucerBeamGoneY = 171.0;
+
 struct MINIGAME_045_BEAM {
   std::int32_t active;  // 0 free, 1 flying
   std::int32_t reserved;

@@ -14,7 +14,6 @@
 #include "Vemo/VemoString.h"
 #include "Vemo/VemoTime.h"
 #include "Vemo/VemoTouch.h"
-#include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCC/System/ZrCCSystem.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 
@@ -162,10 +161,6 @@ void DrawPopup() {
 
 void StartSelectedGame() {
   const int gameId = Record().albumSelection;
-  if (!MINIGAME_TABLE_IsBuilt(gameId)) {
-    ZrCCLog::Log("TRUMBELOX_MINIALBUM: GAMEID %d has no minigame yet; its challenge cannot start", gameId);
-    return;
-  }
   const int mode = Record().playMode;
   TRUMBELOX_MINIALBUM_Set(mode, gameId);
   MINIGAME_BASE_PLAYMODE_Set(mode != kTrumbeloxPlayModeOnePlayer ? kMinigamePlayModeTwoPlayers
@@ -230,7 +225,7 @@ void SwipeRelease() {
 }  // namespace
 
 bool TRUMBELOX_MINIALBUM_ICON_IsLocked(int gameId) {
-  return !MINIGAME_TABLE_IsBuilt(gameId) || TRUMBELOX_DATABASE_MINIGAME_CLEAR_Get(gameId, ShownMode()) == 0;
+  return TRUMBELOX_DATABASE_MINIGAME_CLEAR_Get(gameId, ShownMode()) == 0;
 }
 
 int TRUMBELOX_MINIALBUM_ICON_GetGameID(int page, int slot) {
@@ -248,13 +243,7 @@ bool TRUMBELOX_MINIALBUM_SLIDE_IsActive() { return Sliding(); }
 
 int TRUMBELOX_MINIALBUM_PLAN_GetGameID(int chosen, int index) {
   if (index % kPlanChosenEvery == 0) return chosen;
-  const int planned = (chosen + kPlanOtherOffset + kPlanOtherStep * index) % kMinigameCount;
-  // Stand-in while minigames are still missing: the next built one in the planned one's place.
-  for (int step = 0; step < kMinigameCount; ++step) {
-    const int gameId = (planned + step) % kMinigameCount;
-    if (MINIGAME_TABLE_IsBuilt(gameId)) return gameId;
-  }
-  return chosen;
+  return (chosen + kPlanOtherOffset + kPlanOtherStep * index) % kMinigameCount;
 }
 
 int TRUMBELOX_MINIALBUM_PLAN_GetGameLevel(int index) { return index / kPlanRoundsPerLevel + kPlanFirstLevel; }

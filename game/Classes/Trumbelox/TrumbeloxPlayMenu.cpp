@@ -101,9 +101,7 @@ bool TRUMBELOX_NONSTOPREMIX_PRACTICE_Active() { return PracticeRun().gameId != k
 
 int TRUMBELOX_NONSTOPREMIX_GetGameID() {
   if (TRUMBELOX_NONSTOPREMIX_PRACTICE_Active()) return PracticeRun().gameId;
-  int gameId = VemoRandom_GetRandom(kFirstGameId, kLastGameId);
-  while (!MINIGAME_TABLE_IsBuilt(gameId)) gameId = VemoRandom_GetRandom(kFirstGameId, kLastGameId);
-  return gameId;
+  return VemoRandom_GetRandom(kFirstGameId, kLastGameId);
 }
 
 int TRUMBELOX_NONSTOPREMIX_GetGameLevel(int round) {

@@ -6,7 +6,7 @@ void TRUMBELOX_STATE_MAINMENU_PLAY_Touch();
 void TRUMBELOX_STATE_MAINMENU_PLAY_Draw();
 
 // The non-stop remix: a uniform draw over the 55 GAMEIDs (the same one may come again at
-// once). Until every minigame is built, a draw naming one that is not is drawn again.
+// once).
 int TRUMBELOX_NONSTOPREMIX_GetGameID();
 // The level of round `round` (1-based): 1 in rounds 1 to 4, then a uniform choice of two
 // levels rising every four rounds, 4 or 5 from round 17 on.

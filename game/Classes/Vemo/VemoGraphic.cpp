@@ -10,7 +10,7 @@
 #include "ZrLib/ZrCC/ZrCCGraphicPrimitive.h"
 #include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "engine/director.h"
-#include "engine/gl.h"
+#include "engine/gl_state.h"
 #include "engine/gl_view.h"
 #include "engine/image_cache.h"
 
@@ -100,11 +100,10 @@ void VemoGraphic_Alpha_Reset() { g_alpha = kOpaqueAlpha; }
 void VemoGraphic_SetScreenClip(float x, float y, float w, float h) {
   engine::GLView* view = engine::Director::shared()->getOpenGLView();
   if (view == nullptr) return;
-  glEnable(GL_SCISSOR_TEST);
   view->setScissorInPoints(x, EngineY(y, h), w, h);
 }
 
-void VemoGraphic_ResetScreenClip() { glDisable(GL_SCISSOR_TEST); }
+void VemoGraphic_ResetScreenClip() { engine::glstate::DisableScissor(); }
 
 void VemoGraphic_DrawImageID(int id, float x, float y) { DrawWhole(id, x, y, 1.0f, 1.0f, false, false); }
 

@@ -11,11 +11,15 @@
 namespace remix_test {
 namespace {
 
-constexpr double kShotSpacing = 0.55;
-constexpr double kBulletRise = 0.17;  // seconds from the gun to the flyers' height
-constexpr double kGunLine = 103.5;    // a flyer's left edge centred on the bullet
-constexpr double kAim = 8.0;
-constexpr double kUfoKeepOff = 70.0;
+constexpr double kShotMargin = 0.05;  // seconds past the gun's interval, so no shot is refused
+constexpr double kShotSpacing = kDuckHuntingShotInterval + kShotMargin;
+// Seconds from the gun to the middle of the flyers' row.
+constexpr double kBulletRise =
+    (kDuckHuntingGunY - (kDuckHuntingFlyerY + kDuckHuntingFlyerHeight / 2.0)) / kDuckHuntingBulletSpeed;
+// A flyer's left edge when it is centred on the bullet.
+constexpr double kGunLine = kDuckHuntingGunX + kDuckHuntingBulletWidth / 2.0 - kDuckHuntingFlyerWidth / 2.0;
+constexpr double kAim = 8.0;         // points either side of the line at which a duck is worth a shot
+constexpr double kUfoKeepOff = 70.0;  // no shot while a UFO is this near the line
 constexpr int kLastShot = 0;  // memory: play time of the last shot, plus one (0: none yet)
 
 bool HuntDucks(const BotTurn& turn) {

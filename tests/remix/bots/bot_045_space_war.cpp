@@ -16,26 +16,27 @@ namespace remix_test {
 constexpr double kFrame = 1.0 / 60.0;
 
 // ---- Space war as a bot sees it ------------------------------------------------------------
-// The ship's 28 x 24 box at y 147 steps 28 points at 200 points a second between x 8 and 204.
-// Saucers fly between x 0 and 190, bouncing off the sides, and drop 9 x 16 beams from (20, 40)
-// on their sprite at the firing times of the game data; a beam falls at 100 points a second
-// and is gone once it reaches y 171. A way is -1 (a step left), 0 (stay) or 1 (a step right).
+// The ship's box steps a fixed way between its two outermost places; saucers fly between theirs,
+// bouncing off the sides, and drop beams from their emitter at the firing times of the game
+// data; a beam falls at its speed and is gone once it reaches the ship's bottom. All of it is
+// the game's own geometry (Minigame045.h). A way is -1 (a step left), 0 (stay) or 1 (a step
+// right).
 namespace spacewar {
 
-constexpr double kShipTop = 147.0;
-constexpr double kShipBottom = 171.0;
-constexpr double kShipWidth = 28.0;
-constexpr double kShipStep = 28.0;
-constexpr double kShipSpeed = 200.0;
-constexpr double kShipLeftmost = 8.0;
-constexpr double kShipRightmost = 204.0;
-constexpr double kSaucerLeftmost = 0.0;
-constexpr double kSaucerRightmost = 190.0;
-constexpr double kEmitterX = 20.0;
-constexpr double kEmitterY = 40.0;
-constexpr double kBeamWidth = 9.0;
-constexpr double kBeamHeight = 16.0;
-constexpr double kBeamSpeed = 100.0;
+constexpr double kShipTop = kSpaceWarShipY;
+constexpr double kShipBottom = kSpaceWarShipY + kSpaceWarShipHeight;
+constexpr double kShipWidth = kSpaceWarShipWidth;
+constexpr double kShipStep = kSpaceWarShipStep;
+constexpr double kShipSpeed = kSpaceWarShipSpeed;
+constexpr double kShipLeftmost = kSpaceWarShipLeftmost;
+constexpr double kShipRightmost = kSpaceWarShipRightmost;
+constexpr double kSaucerLeftmost = kSpaceWarSaucerLeftmost;
+constexpr double kSaucerRightmost = kSpaceWarSaucerRightmost;
+constexpr double kEmitterX = kSpaceWarEmitterX;
+constexpr double kEmitterY = kSpaceWarEmitterY;
+constexpr double kBeamWidth = kSpaceWarSaucerBeamWidth;
+constexpr double kBeamHeight = kSpaceWarSaucerBeamHeight;
+constexpr double kBeamSpeed = kSpaceWarSaucerBeamSpeed;
 constexpr double kBoxRoom = 1.0;        // the game truncates boxes to whole points
 constexpr double kForeseenRoom = 3.0;   // a saucer's place at a later shot is foreseen roughly
 constexpr int kStepFrames = 10;         // from the tap until the step has covered its 28 points

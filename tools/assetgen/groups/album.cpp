@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "art/props.h"
+#include "art/screen.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "front_art.h"
 #include "minigame_icons.h"
 #include "style.h"
 
@@ -39,24 +41,24 @@ constexpr int kPageDigitH = 19;
 
 // The page plate under the pages: page number field at (192, 279), page count at (260, 279),
 // each two digits wide; the plate frames both with a slash between.
-constexpr Box kPagePlate{180, 272, 120, 34};
+constexpr Area kPagePlate{180, 272, 120, 34};
 constexpr double kPageNumberX = 192;
 constexpr double kPageCountX = 260;
 constexpr double kDigitsY = 279;
 constexpr int kFieldDigits = 2;
 
 // Background controls (screen touch rectangles).
-constexpr Box kBackTouch{360, 0, 120, 50};
-constexpr Box kPrevTouch{0, 275, 163, 45};
-constexpr Box kNextTouch{317, 275, 163, 45};
-constexpr Box kTitlePlate{10, 6, 230, 46};
+constexpr Area kBackTouch{360, 0, 120, 50};
+constexpr Area kPrevTouch{0, 275, 163, 45};
+constexpr Area kNextTouch{317, 275, 163, 45};
+constexpr Area kTitlePlate{10, 6, 230, 46};
 
 // Popup at (120, 22); the help picture's (13, 36, 215, 178) part lands at (132, 64); start
 // and close buttons at (130, 247) and (242, 247), 107 × 41; the lock banner at (137, 68).
-constexpr Box kPopupAt{120, 22, 240, 280};
-constexpr Box kPopupHelp{132 - 120, 64 - 22, 215, 178};
-constexpr Box kPopupStart{130 - 120, 247 - 22, 107, 41};
-constexpr Box kPopupClose{242 - 120, 247 - 22, 107, 41};
+constexpr Area kPopupAt{120, 22, 240, 280};
+constexpr Area kPopupHelp{132 - 120, 64 - 22, 215, 178};
+constexpr Area kPopupStart{130 - 120, 247 - 22, 107, 41};
+constexpr Area kPopupClose{242 - 120, 247 - 22, 107, 41};
 constexpr int kPopupLockW = 205;
 constexpr int kPopupLockH = 40;
 
@@ -84,8 +86,8 @@ void Padlock(cairo_t* cr, double cx, double cy, double s, double shackle_lift, d
   cairo_restore(cr);
   RoundedRectPath(cr, -s * 0.45, -s * 0.15, s * 0.9, s * 0.72, s * 0.14);
   FillAndOutline(cr, body, kOutline);
-  Disc(cr, 0, s * 0.15, s * 0.09, pal::kInk, 0.0);
-  Stroke(cr, 0, s * 0.15, 0, s * 0.33, s * 0.08, pal::kInk);
+  Circle(cr, 0, s * 0.15, s * 0.09, pal::kInk, 0.0);
+  Stroke(cr, {{0, s * 0.15}, {0, s * 0.33}}, s * 0.08, pal::kInk);
   cairo_restore(cr);
 }
 
@@ -115,10 +117,10 @@ void PagePlate(cairo_t* cr, double x, double y) {
   // The slash between the page number and the count.
   const double sx = x + (kPageNumberX + kFieldDigits * kPageDigitW + kPageCountX) / 2.0 -
                     kPagePlate.x;
-  Stroke(cr, sx + 6, y + 7, sx - 6, y + kPagePlate.h - 9, 4.0, pal::kInk);
+  Stroke(cr, {{sx + 6, y + 7}, {sx - 6, y + kPagePlate.h - 9}}, 4.0, pal::kInk);
 }
 
-void ArrowButton(cairo_t* cr, const Box& b, bool next, double nudge) {
+void ArrowButton(cairo_t* cr, const Area& b, bool next, double nudge) {
   Button(cr, b.x, b.y, b.w, b.h, "", pal::kOrange, 0);
   const double body_h = b.h - 8;
   const double cy = b.y + 1 + body_h / 2.0;
@@ -140,7 +142,7 @@ void Background(cairo_t* cr, int frame) {
   HeaderPlate(cr, kTitlePlate, "MINI ALBUM", pal::kPurple, 26);
   Star(cr, 228, 12, frame == 0 ? 9 : 7, pal::kYellow);
   Sparkle(cr, 252, 38, frame == 0 ? 4 : 7, pal::kWhite);
-  BackButton(cr, Box{kBackTouch.x + 4, kBackTouch.y + 3, kBackTouch.w - 8, kBackTouch.h - 6},
+  BackButton(cr, Area{kBackTouch.x + 4, kBackTouch.y + 3, kBackTouch.w - 8, kBackTouch.h - 6},
              pal::kRed);
   // The page area: a soft well the pages slide through.
   cairo_save(cr);
@@ -151,9 +153,9 @@ void Background(cairo_t* cr, int frame) {
   cairo_fill(cr);
   cairo_restore(cr);
   const double nudge = frame == 0 ? 0.0 : 3.0;
-  ArrowButton(cr, Box{kPrevTouch.x + 6, kPrevTouch.y + 1, kPrevTouch.w - 12, kPrevTouch.h - 2},
+  ArrowButton(cr, Area{kPrevTouch.x + 6, kPrevTouch.y + 1, kPrevTouch.w - 12, kPrevTouch.h - 2},
               false, nudge);
-  ArrowButton(cr, Box{kNextTouch.x + 6, kNextTouch.y + 1, kNextTouch.w - 12, kNextTouch.h - 2},
+  ArrowButton(cr, Area{kNextTouch.x + 6, kNextTouch.y + 1, kNextTouch.w - 12, kNextTouch.h - 2},
               true, nudge);
   PagePlate(cr, kPagePlate.x, kPagePlate.y);
 }

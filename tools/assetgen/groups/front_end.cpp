@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "art/props.h"
+#include "art/screen.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "front_art.h"
 #include "minigame_icons.h"
 #include "style.h"
 
@@ -17,36 +19,36 @@ namespace pal = palette;
 // ---- layouts (screen points; the screens test these same rectangles) ----
 
 // Main menu.
-constexpr Box kOnePlayer{65, 64, 140, 140};
-constexpr Box kTwoPlayers{274, 64, 140, 140};
-constexpr Box kSettings{27, 237, 127, 65};
-constexpr Box kPublisherPage{177, 237, 127, 65};
-constexpr Box kGamePage{328, 237, 127, 65};
+constexpr Area kOnePlayer{65, 64, 140, 140};
+constexpr Area kTwoPlayers{274, 64, 140, 140};
+constexpr Area kSettings{27, 237, 127, 65};
+constexpr Area kPublisherPage{177, 237, 127, 65};
+constexpr Area kGamePage{328, 237, 127, 65};
 
 // Settings face: the caption strip that does nothing, two switches and back.
-constexpr Box kSettingsCaption{197, 61, 245, 24};
-constexpr Box kSoundSwitch{286, 84, 145, 45};
-constexpr Box kHandSwitch{286, 173, 145, 45};
-constexpr Box kMenuBack{360, 250, 106, 56};
+constexpr Area kSettingsCaption{197, 61, 245, 24};
+constexpr Area kSoundSwitch{286, 84, 145, 45};
+constexpr Area kHandSwitch{286, 173, 145, 45};
+constexpr Area kMenuBack{360, 250, 106, 56};
 // In-game face: the sound switch, quit and resume.
-constexpr Box kGameSoundSwitch{59, 180, 145, 45};
-constexpr Box kQuit{295, 97, 106, 106};
-constexpr Box kResume{360, 250, 106, 56};
+constexpr Area kGameSoundSwitch{59, 180, 145, 45};
+constexpr Area kQuit{295, 97, 106, 106};
+constexpr Area kResume{360, 250, 106, 56};
 // Both switch faces are drawn over the base pictures at these points, so they share a size.
 constexpr int kSwitchW = 145;
 constexpr int kSwitchH = 45;
 
 // Play menu.
-constexpr Box kPlayBack{360, 0, 120, 50};
-constexpr Box kAlbumCard{13, 55, 218, 253};
-constexpr Box kRemixCard{247, 55, 218, 253};
-constexpr Box kPlayersPlate{10, 6, 220, 44};
+constexpr Area kPlayBack{360, 0, 120, 50};
+constexpr Area kAlbumCard{13, 55, 218, 253};
+constexpr Area kRemixCard{247, 55, 218, 253};
+constexpr Area kPlayersPlate{10, 6, 220, 44};
 
 // Title: the engine's version caption fills the bottom band, so it stays calm and light.
 constexpr double kCaptionBandH = 30;
-constexpr Box kTitleWord{20, 40, 440, 110};
-constexpr Box kTitleTagline{110, 150, 260, 36};
-constexpr Box kTapToStart{120, 232, 240, 40};
+constexpr Area kTitleWord{20, 40, 440, 110};
+constexpr Area kTitleTagline{110, 150, 260, 36};
+constexpr Area kTapToStart{120, 232, 240, 40};
 
 // Touch effects: strips of four 40 × 40 frames.
 constexpr int kEffectFrame = 40;
@@ -105,7 +107,7 @@ void Hand(cairo_t* cr, double cx, double cy, double s) {
   FillAndOutline(cr, Rgba{1.0, 0.84, 0.68, 1.0}, kOutlineThin * 1.5);
 }
 
-void Heart(cairo_t* cr, double cx, double cy, double s, const Rgba& fill) {
+void LifeHeart(cairo_t* cr, double cx, double cy, double s, const Rgba& fill) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx, cy + s * 0.45);
   cairo_curve_to(cr, cx - s * 0.9, cy - s * 0.1, cx - s * 0.45, cy - s * 0.75, cx, cy - s * 0.3);
@@ -115,7 +117,7 @@ void Heart(cairo_t* cr, double cx, double cy, double s, const Rgba& fill) {
 }
 
 // The inside of a raised button drawn with Button(): where its face lies.
-Box Face(const Box& b) { return Box{b.x + 1, b.y + 1, b.w - 5, b.h - 8}; }
+Area Face(const Area& b) { return Area{b.x + 1, b.y + 1, b.w - 5, b.h - 8}; }
 
 // ---- logo ----
 
@@ -182,15 +184,15 @@ void Title(cairo_t* cr, int frame) {
 
 // ---- main menu ----
 
-void PlayersButton(cairo_t* cr, const Box& b, int players, const Rgba& colour, int frame) {
+void PlayersButton(cairo_t* cr, const Area& b, int players, const Rgba& colour, int frame) {
   Button(cr, b.x, b.y, b.w, b.h, "", colour, 0);
-  const Box f = Face(b);
+  const Area f = Face(b);
   const double hop = frame == 0 ? 0.0 : -5.0;
   if (players == 1) {
-    Person(cr, f.x + f.w / 2, f.y + 92 + hop, 62, pal::kYellow);
+    Figure(cr, f.x + f.w / 2, f.y + 92 + hop, 62, pal::kYellow);
   } else {
-    Person(cr, f.x + f.w / 2 - 28, f.y + 92 + hop, 56, pal::kRed);
-    Person(cr, f.x + f.w / 2 + 28, f.y + 92 - hop - 5.0, 56, pal::kGreen);
+    Figure(cr, f.x + f.w / 2 - 28, f.y + 92 + hop, 56, pal::kRed);
+    Figure(cr, f.x + f.w / 2 + 28, f.y + 92 - hop - 5.0, 56, pal::kGreen);
   }
   OutlinedText(cr, players == 1 ? "1 PLAYER" : "2 PLAYERS", f.x + 4, f.y + 96, f.w - 8, 34, 20,
                pal::kWhite, 2.5);
@@ -213,10 +215,10 @@ void MainMenu(cairo_t* cr, int frame) {
 // ---- settings and in-game menu ----
 
 // The switch faces: the base pictures show the default face, the small pictures the other.
-void SoundOn(cairo_t* cr, const Box& b) { Switch(cr, b, "ON", pal::kGreen, false); }
-void SoundOff(cairo_t* cr, const Box& b) { Switch(cr, b, "OFF", pal::kGrey, true); }
-void HandLeft(cairo_t* cr, const Box& b) { Switch(cr, b, "LEFT", pal::kBlue, true); }
-void HandRight(cairo_t* cr, const Box& b) { Switch(cr, b, "RIGHT", pal::kOrange, false); }
+void SoundOn(cairo_t* cr, const Area& b) { Switch(cr, b, "ON", pal::kGreen, false); }
+void SoundOff(cairo_t* cr, const Area& b) { Switch(cr, b, "OFF", pal::kGrey, true); }
+void HandLeft(cairo_t* cr, const Area& b) { Switch(cr, b, "LEFT", pal::kBlue, true); }
+void HandRight(cairo_t* cr, const Area& b) { Switch(cr, b, "RIGHT", pal::kOrange, false); }
 
 void RowLabel(cairo_t* cr, double y, const std::string& title, const std::string& note) {
   OutlinedText(cr, title, 92, y, 180, 28, 22, pal::kWhite, 2.5, Align::kLeft);
@@ -225,7 +227,7 @@ void RowLabel(cairo_t* cr, double y, const std::string& title, const std::string
 
 void Setting(cairo_t* cr) {
   Backdrop(cr, pal::kTeal, Mix(pal::kTeal, pal::kWhite, 0.5), 240, 160, 0.0);
-  HeaderPlate(cr, Box{10, 6, 200, 44}, "SETTINGS", pal::kBlue, 24);
+  HeaderPlate(cr, Area{10, 6, 200, 44}, "SETTINGS", pal::kBlue, 24);
   Panel(cr, 28, 56, 428, 180, Mix(pal::kSky, pal::kWhite, 0.5), 16);
   Text(cr, "Tap a switch to change it", kSettingsCaption.x, kSettingsCaption.y,
        kSettingsCaption.w - 14, kSettingsCaption.h, 12, pal::kDarkGrey, Align::kCenter, false);
@@ -240,17 +242,17 @@ void Setting(cairo_t* cr) {
 
 void InGameMenu(cairo_t* cr) {
   Backdrop(cr, pal::kPurple, Mix(pal::kPurple, pal::kInk, 0.35), 240, 160, 0.0);
-  HeaderPlate(cr, Box{10, 6, 200, 44}, "PAUSE", pal::kOrange, 26);
+  HeaderPlate(cr, Area{10, 6, 200, 44}, "PAUSE", pal::kOrange, 26);
   Panel(cr, 36, 80, 390, 160, Mix(pal::kSky, pal::kWhite, 0.5), 16);
   Speaker(cr, 62, 134, 34);
   OutlinedText(cr, "SOUND", 108, 130, 110, 40, 22, pal::kWhite, 2.5, Align::kLeft);
   SoundOn(cr, kGameSoundSwitch);
   // Quit: a big red button with a door.
   Button(cr, kQuit.x, kQuit.y, kQuit.w, kQuit.h, "", pal::kRed, 0);
-  const Box q = Face(kQuit);
+  const Area q = Face(kQuit);
   RoundedRectPath(cr, q.x + q.w / 2 - 16, q.y + 12, 32, 46, 4);
   FillAndOutline(cr, pal::kBrown, kOutline);
-  Disc(cr, q.x + q.w / 2 + 8, q.y + 36, 3, pal::kYellow, kOutlineThin);
+  Circle(cr, q.x + q.w / 2 + 8, q.y + 36, 3, pal::kYellow, kOutlineThin);
   OutlinedText(cr, "QUIT", q.x, q.y + 60, q.w, 32, 22, pal::kWhite, 2.5);
   Text(cr, "Leave this run", kQuit.x - 10, kQuit.y + kQuit.h + 2, kQuit.w + 20, 18, 12,
        pal::kInk, Align::kCenter, false);
@@ -259,7 +261,7 @@ void InGameMenu(cairo_t* cr) {
 
 // ---- play menu ----
 
-void AlbumArt(cairo_t* cr, const Box& f, int frame) {
+void AlbumArt(cairo_t* cr, const Area& f, int frame) {
   // An open album with four stickers.
   const double cx = f.x + f.w / 2, top = f.y + 60;
   Polygon(cr, {{cx - 84, top + 6}, {cx, top}, {cx, top + 118}, {cx - 84, top + 124}},
@@ -277,7 +279,7 @@ void AlbumArt(cairo_t* cr, const Box& f, int frame) {
   }
 }
 
-void RemixArt(cairo_t* cr, const Box& f, int frame) {
+void RemixArt(cairo_t* cr, const Area& f, int frame) {
   // A fan of random games and the three hearts the run lasts for.
   const double cx = f.x + f.w / 2, cy = f.y + 112;
   const int games[3] = {21, 7, 44};
@@ -288,13 +290,13 @@ void RemixArt(cairo_t* cr, const Box& f, int frame) {
     DrawMinigameIcon(cr, games[i], -28, -28, 56);
     cairo_restore(cr);
   }
-  for (int i = 0; i < 3; ++i) Heart(cr, cx - 36 + 36 * i, f.y + 172, 24, pal::kRed);
+  for (int i = 0; i < 3; ++i) LifeHeart(cr, cx - 36 + 36 * i, f.y + 172, 24, pal::kRed);
 }
 
-void PlayCard(cairo_t* cr, const Box& b, const Rgba& colour, const std::string& title,
+void PlayCard(cairo_t* cr, const Area& b, const Rgba& colour, const std::string& title,
               const std::string& note, int frame, bool album) {
   Button(cr, b.x, b.y, b.w, b.h, "", colour, 0);
-  const Box f = Face(b);
+  const Area f = Face(b);
   OutlinedText(cr, title, f.x + 6, f.y + 6, f.w - 12, 52, 26, pal::kWhite, 3.0);
   if (album) {
     AlbumArt(cr, f, frame);
@@ -307,7 +309,7 @@ void PlayCard(cairo_t* cr, const Box& b, const Rgba& colour, const std::string& 
 void PlayMenu(cairo_t* cr, int frame) {
   Backdrop(cr, pal::kBlue, pal::kSky, 240, 180, RayPhase(frame));
   HeaderPlate(cr, kPlayersPlate, "1 PLAYER", pal::kOrange, 24);
-  BackButton(cr, Box{kPlayBack.x + 4, kPlayBack.y + 3, kPlayBack.w - 8, kPlayBack.h - 6},
+  BackButton(cr, Area{kPlayBack.x + 4, kPlayBack.y + 3, kPlayBack.w - 8, kPlayBack.h - 6},
              pal::kRed);
   PlayCard(cr, kAlbumCard, pal::kPink, "MINI ALBUM", "Clear each game's\nchallenge, collect all 55",
            frame, true);
@@ -343,7 +345,7 @@ void RingBurst(cairo_t* cr) {
     cairo_set_line_width(cr, 3.0 - 0.5 * k);
     SetColor(cr, Rgba{1, 1, 1, fade});
     cairo_stroke(cr);
-    if (k == 0) Disc(cr, cx, cy, 4, pal::kYellow, kOutlineThin);
+    if (k == 0) Circle(cr, cx, cy, 4, pal::kYellow, kOutlineThin);
     cairo_restore(cr);
   }
 }
@@ -357,7 +359,8 @@ void StarBurst(cairo_t* cr) {
     for (int i = 0; i < 5; ++i) {
       const double a = -M_PI / 2 + i * 2 * M_PI / 5;
       const double r = 5.5 - k;
-      StarPath(cr, cx + spread * std::cos(a), cy + spread * std::sin(a), r, 0.45, 5);
+      cairo_new_path(cr);
+      StarPath(cr, cx + spread * std::cos(a), cy + spread * std::sin(a), r, r * 0.45, 5);
       FillAndOutline(cr, i % 2 ? pal::kYellow : pal::kOrange, kOutlineThin);
     }
     cairo_restore(cr);
@@ -389,9 +392,9 @@ void AddFrontEnd(Catalogue& c) {
   c.Picture("mg_setting.png", kScreenW, kScreenH, [](cairo_t* cr, int, int) { Setting(cr); });
   c.Picture("mg_ingame_menu.png", kScreenW, kScreenH, [](cairo_t* cr, int, int) { InGameMenu(cr); });
   c.Picture("mg_setting_righthand.png", kSwitchW, kSwitchH,
-            [](cairo_t* cr, int w, int h) { HandRight(cr, Box{0, 0, double(w), double(h)}); });
+            [](cairo_t* cr, int w, int h) { HandRight(cr, Area{0, 0, double(w), double(h)}); });
   c.Picture("mg_setting_sound_off.png", kSwitchW, kSwitchH,
-            [](cairo_t* cr, int w, int h) { SoundOff(cr, Box{0, 0, double(w), double(h)}); });
+            [](cairo_t* cr, int w, int h) { SoundOff(cr, Area{0, 0, double(w), double(h)}); });
 }
 
 const GroupRegistrar kFrontEnd("front_end", &AddFrontEnd);

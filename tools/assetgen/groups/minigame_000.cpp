@@ -2,25 +2,22 @@
 // ducks that flap across, the bullet, the muzzle flash and the UFO that must not be shot.
 //
 // Board pictures are drawn at the board's corner; flyers are 36 x 34 like the box the game
-// hit-tests them with, and face right (the game mirrors them for leftward flights).
+// hit-tests them with, and face right (the game mirrors them for leftward flights). Each
+// object is one prop; the album icon and the how-to-play picture draw the same props.
 #include <cmath>
 #include <cstdint>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
+#include "help/page.h"
+#include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
-
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::Speckle;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 
 // Flyers and their UFO sheet: flying, just hit, then two blinking frames.
 constexpr int kFlyerW = 36;
@@ -57,7 +54,8 @@ void Cloud(cairo_t* cr, double x, double y, double s) {
   cairo_fill(cr);
 }
 
-void DrawGun(cairo_t* cr) {
+// The gun on its sandbags, in board coordinates.
+void GunProp(cairo_t* cr) {
   // Sandbags the gun is bolted onto.
   const double bags[][2] = {{86, 262}, {122, 262}, {158, 262}, {104, 248}, {140, 248}};
   for (const auto& b : bags) {
@@ -83,7 +81,9 @@ void DrawGun(cairo_t* cr) {
   FillAndOutline(cr, palette::kDarkGrey);
 }
 
-void DrawBackground(cairo_t* cr, int w, int h) {
+// The marsh and the gun, the whole board.
+void MarshProp(cairo_t* cr) {
+  const double w = kBoardW, h = kBoardH;
   Gradient(cr, 0, 0, w, h, Mix(palette::kSky, palette::kBlue, 0.25),
            Mix(palette::kSky, palette::kWhite, 0.55));
   // Sun in the corner, out of the ducks' lane.
@@ -129,11 +129,11 @@ void DrawBackground(cairo_t* cr, int w, int h) {
       FillAndOutline(cr, palette::kBrown, kOutlineThin);
     }
   }
-  DrawGun(cr);
+  GunProp(cr);
 }
 
-// A duck facing right; `wing` 0 up, 1 down.
-void DuckShape(cairo_t* cr, int wing, bool dead) {
+// A duck facing right in its 36 x 34 box; `wing` 0 up, 1 down.
+void DuckProp(cairo_t* cr, int wing, bool dead) {
   // Tail.
   cairo_move_to(cr, 7, 19);
   cairo_line_to(cr, 2, 14);
@@ -182,16 +182,15 @@ void DuckShape(cairo_t* cr, int wing, bool dead) {
   FillAndOutline(cr, Mix(kDuckBody, palette::kWhite, 0.3), 1.5);
 }
 
-void DrawDuck(cairo_t* cr, int w, int h, int wing) { DuckShape(cr, wing, false); }
-
-void DrawDeadDuck(cairo_t* cr, int w, int h) {
-  // Tumbling: turned nose-down, wing flung up, a few loose feathers.
+// The shot duck, tumbling: turned nose-down, wing flung up, a few loose feathers.
+void DeadDuckProp(cairo_t* cr) {
+  const double w = kFlyerW, h = kFlyerH;
   cairo_save(cr);
   cairo_translate(cr, w / 2.0, h / 2.0);
   cairo_rotate(cr, 0.55);
   cairo_scale(cr, 0.9, 0.9);
   cairo_translate(cr, -w / 2.0, -h / 2.0 - 2);
-  DuckShape(cr, 0, true);
+  DuckProp(cr, 0, true);
   cairo_restore(cr);
   const double feathers[][3] = {{6, 5, -0.6}, {30, 4, 0.5}, {5, 29, 0.9}};
   for (const auto& f : feathers) {
@@ -204,8 +203,10 @@ void DrawDeadDuck(cairo_t* cr, int w, int h) {
   }
 }
 
-void DrawBullet(cairo_t* cr, int w, int h) {
-  // A slim tracer, kept off the box's corners so none of the sky around it is hidden.
+// A slim tracer in its 5 x 11 box, kept off the box's corners so none of the sky around it is
+// hidden.
+void BulletProp(cairo_t* cr) {
+  const double w = kBulletW, h = kBulletH;
   constexpr double kInset = 0.75;
   const double bw = w - 2 * kInset;
   RoundedRectPath(cr, kInset, kInset, bw, h - 2 * kInset, bw / 2.0);
@@ -215,7 +216,8 @@ void DrawBullet(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
 }
 
-void DrawFlash(cairo_t* cr, int w, int h) {
+// The muzzle flash, centred on the muzzle in its box.
+void FlashProp(cairo_t* cr) {
   const double cx = kMuzzleX - kFlashX, cy = kMuzzleY - kFlashY;
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -234,16 +236,10 @@ void DrawFlash(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
 }
 
-void DrawHint(cairo_t* cr, int w, int h) {
-  // Crosshair over a target spot: aim and tap.
-  const double c = w / 2.0;
-  CirclePath(cr, c, c, c - 4);
-  cairo_set_line_width(cr, 5);
-  SetColor(cr, palette::kInk);
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 3);
-  SetColor(cr, palette::kRed);
-  cairo_stroke(cr);
+// Crosshair over a target spot, in its 48 x 48 box: aim and tap.
+void CrosshairProp(cairo_t* cr) {
+  const double c = kHintSize / 2.0;
+  Ring(cr, c, c, c - 4, 3, 5, palette::kRed);
   for (int k = 0; k < 4; ++k) {
     const double a = k * M_PI / 2.0;
     cairo_move_to(cr, c + std::cos(a) * 6, c + std::sin(a) * 6);
@@ -257,8 +253,9 @@ void DrawHint(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
 }
 
-// UFO sheet cells: 0 flying, 1 just hit, 2 and 3 the blink of the wreck.
-void UfoShape(cairo_t* cr, int cell) {
+// The UFO in its 36 x 34 box, by sheet cell: 0 flying, 1 just hit, 2 and 3 the blink of the
+// wreck.
+void UfoProp(cairo_t* cr, int cell) {
   const double cx = kFlyerW / 2.0, cy = 21.0;
   const bool wreck = cell >= 2;
   cairo_save(cr);
@@ -316,31 +313,60 @@ void UfoShape(cairo_t* cr, int cell) {
   }
 }
 
-void DrawUfoSheet(cairo_t* cr, int w, int h) {
-  for (int cell = 0; cell < kUfoCells; ++cell) {
-    cairo_save(cr);
-    cairo_rectangle(cr, cell * kFlyerW, 0, kFlyerW, kFlyerH);
-    cairo_clip(cr);
-    cairo_translate(cr, cell * kFlyerW, 0);
-    UfoShape(cr, cell);
-    cairo_restore(cr);
-  }
-}
-
 void AddDuckHunting(Catalogue& c) {
-  c.Picture("mg_001_birdshot_bg.png", kBoardW, kBoardH, DrawBackground);
+  c.Picture("mg_001_birdshot_bg.png", kBoardW, kBoardH, [](cairo_t* cr, int, int) { MarshProp(cr); });
   c.Picture("mg_001_birdshot_bird_1.png", kFlyerW, kFlyerH,
-            [](cairo_t* cr, int w, int h) { DrawDuck(cr, w, h, 0); });
+            [](cairo_t* cr, int, int) { DuckProp(cr, 0, false); });
   c.Picture("mg_001_birdshot_bird_2.png", kFlyerW, kFlyerH,
-            [](cairo_t* cr, int w, int h) { DrawDuck(cr, w, h, 1); });
-  c.Picture("mg_001_birdshot_bird_dead.png", kFlyerW, kFlyerH, DrawDeadDuck);
-  c.Picture("mg_001_birdshot_bullet.png", kBulletW, kBulletH, DrawBullet);
-  c.Picture("mg_001_birdshot_fire.png", kFlashW, kFlashH, DrawFlash);
-  c.Picture("mg_001_birdshot_hint.png", kHintSize, kHintSize, DrawHint);
-  c.Picture("mg_001_birdshot_ufo.png", kFlyerW * kUfoCells, kFlyerH, DrawUfoSheet);
+            [](cairo_t* cr, int, int) { DuckProp(cr, 1, false); });
+  c.Picture("mg_001_birdshot_bird_dead.png", kFlyerW, kFlyerH, [](cairo_t* cr, int, int) { DeadDuckProp(cr); });
+  c.Picture("mg_001_birdshot_bullet.png", kBulletW, kBulletH, [](cairo_t* cr, int, int) { BulletProp(cr); });
+  c.Picture("mg_001_birdshot_fire.png", kFlashW, kFlashH, [](cairo_t* cr, int, int) { FlashProp(cr); });
+  c.Picture("mg_001_birdshot_hint.png", kHintSize, kHintSize, [](cairo_t* cr, int, int) { CrosshairProp(cr); });
+  c.Picture("mg_001_birdshot_ufo.png", kFlyerW * kUfoCells, kFlyerH,
+            [](cairo_t* cr, int, int) { Strip(cr, kUfoCells, kFlyerW, kFlyerH, UfoProp); });
 }
 
 const GroupRegistrar kDuckHuntingGroup("minigame_000", &AddDuckHunting);
+
+// ---- Icon and how-to-play: the same props ----
+
+// The icon: a duck in the sights, and the UFO that must be spared.
+void DuckHuntingIcon(cairo_t* cr) {
+  DrawAt(cr, 40.0, 3.0, 0.62, [](cairo_t* c) { UfoProp(c, 0); });
+  DrawAt(cr, 3.0, 12.0, 1.2, [](cairo_t* c) { DuckProp(c, 0, false); });
+  DrawAt(cr, 37.0, 35.0, 0.5, CrosshairProp);
+}
+
+// The how-to-play picture: the marsh as the board shows it, ducks crossing above the gun, a
+// bullet on its way up, the UFO with the "no" badge, and a tap beside the gun to fire.
+void DuckHuntingHelp(cairo_t* cr) {
+  const double w = help::kArtWidth;
+  // The board, scaled to the picture's width, from the row where the hills start.
+  const double scale = w / kBoardW;
+  constexpr double kTopRow = 104.0;  // board row at the picture's top
+  DrawAt(cr, 0.0, -kTopRow * scale, scale, MarshProp);
+  const double flyer = 0.9;  // the flyers a little smaller than on the board
+  DrawAt(cr, 14.0, 6.0, flyer, [](cairo_t* c) { DuckProp(c, 0, false); });
+  // A duck flying left, mirrored as the game draws it.
+  DrawAt(cr, 102.0 + kFlyerW * flyer, 2.0, flyer, [](cairo_t* c) {
+    cairo_scale(c, -1.0, 1.0);
+    DuckProp(c, 1, false);
+  });
+  DrawAt(cr, 140.0, 4.0, flyer, [](cairo_t* c) { UfoProp(c, 0); });
+  Forbid(cr, 178.0, 10.0);
+  // The bullet between the muzzle and the duck it is flying at.
+  const double muzzle_x = kMuzzleX * scale;
+  const double muzzle_y = (kMuzzleY - kTopRow) * scale;
+  MotionArrow(cr, {{muzzle_x, muzzle_y - 4.0}, {muzzle_x, muzzle_y - 20.0}}, palette::kOrange);
+  DrawAt(cr, muzzle_x - kBulletW / 2.0, muzzle_y - 34.0, 1.0, BulletProp);
+  // A tap anywhere fires: the finger right of the gun, clear of it and of the flyers.
+  constexpr double kTapX = 164.0, kTapY = 62.0;
+  TapRings(cr, kTapX, kTapY);
+  Pointer(cr, kTapX, kTapY);
+}
+
+const MinigameArtRegistrar kArt(0, &DuckHuntingIcon, &DuckHuntingHelp);
 
 }  // namespace
 }  // namespace assetgen

@@ -2,34 +2,32 @@
 // zig-zagging saucers with their explosion frames, the ship and both kinds of beam.
 //
 // The background is one board picture in two parts that the game draws separately: the
-// space above y 173 and the panel below it, drawn last over everything that flies.
+// space above y 173 and the panel below it, drawn last over everything that flies. Each
+// object is one prop; the album icon and the how-to-play picture draw the same props.
 #include <cmath>
 #include <cstdint>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
+#include "help/page.h"
+#include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::Speckle;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr double kPanelTop = 173.0;
 
-// Three buttons, 73 x 54 at board y 178: left at x 7, fire at 83, right at 159.
-constexpr double kButtonY = 178.0;
-constexpr double kButtonW = 73.0;
-constexpr double kButtonH = 54.0;
-constexpr double kLeftButtonX = 7.0;
-constexpr double kFireButtonX = 83.0;
-constexpr double kRightButtonX = 159.0;
+// The three answer buttons the game hit-tests: left, fire, right.
+constexpr double kButtonY = kAnswerButtons3[0].y;
+constexpr double kButtonW = kAnswerButtons3[0].w;
+constexpr double kButtonH = kAnswerButtons3[0].h;
+constexpr double kLeftButtonX = kAnswerButtons3[0].x;
+constexpr double kFireButtonX = kAnswerButtons3[1].x;
+constexpr double kRightButtonX = kAnswerButtons3[2].x;
 
 // Saucer strip: 50 x 46 frames, 0 and 1 flying, 2 and 3 exploding. The saucer's body is
 // the hit box (5, 0, 41, 22); its beams leave the emitter at (20, 40).
@@ -143,9 +141,10 @@ void DrawPanel(cairo_t* cr, int w, int h) {
   }
 }
 
-void DrawBackground(cairo_t* cr, int w, int h) {
-  DrawSpace(cr, w);
-  DrawPanel(cr, w, h);
+// The whole board: space and the panel.
+void BoardProp(cairo_t* cr) {
+  DrawSpace(cr, kBoardW);
+  DrawPanel(cr, kBoardW, kBoardH);
 }
 
 void SaucerBody(cairo_t* cr, int frame) {
@@ -195,18 +194,12 @@ void SaucerBurst(cairo_t* cr, int frame) {
   }
 }
 
-void DrawSaucerStrip(cairo_t* cr, int w, int h) {
-  for (int frame = 0; frame < kSaucerFrames; ++frame) {
-    cairo_save(cr);
-    cairo_rectangle(cr, frame * kSaucerW, 0, kSaucerW, kSaucerH);
-    cairo_clip(cr);
-    cairo_translate(cr, frame * kSaucerW, 0);
-    if (frame < 2) {
-      SaucerBody(cr, frame);
-    } else {
-      SaucerBurst(cr, frame);
-    }
-    cairo_restore(cr);
+// A saucer in its 50 x 46 frame: 0 and 1 flying, 2 and 3 exploding.
+void SaucerProp(cairo_t* cr, int frame) {
+  if (frame < 2) {
+    SaucerBody(cr, frame);
+  } else {
+    SaucerBurst(cr, frame);
   }
 }
 
@@ -237,36 +230,30 @@ void ShipShape(cairo_t* cr) {
   FillAndOutline(cr, kLaserCyan, 0.8);
 }
 
-void DrawShipStrip(cairo_t* cr, int w, int h) {
-  for (int frame = 0; frame < kShipFrames; ++frame) {
+// The ship in its 28 x 24 frame: 0 intact, 1 and 2 breaking up in a growing blast.
+void ShipProp(cairo_t* cr, int frame) {
+  if (frame == 0) {
+    ShipShape(cr);
+  } else {
+    const double r = frame == 1 ? 8.0 : 11.0;
     cairo_save(cr);
-    cairo_rectangle(cr, frame * kShipW, 0, kShipW, kShipH);
-    cairo_clip(cr);
-    cairo_translate(cr, frame * kShipW, 0);
-    if (frame == 0) {
-      ShipShape(cr);
-    } else {
-      // Hit: the ship breaks up inside a growing blast.
-      const double r = frame == 1 ? 8.0 : 11.0;
-      cairo_save(cr);
-      cairo_translate(cr, kShipW / 2.0, kShipH / 2.0);
-      cairo_scale(cr, frame == 1 ? 0.8 : 0.55, frame == 1 ? 0.8 : 0.55);
-      cairo_rotate(cr, frame == 1 ? 0.4 : -0.7);
-      cairo_translate(cr, -kShipW / 2.0, -kShipH / 2.0);
-      ShipShape(cr);
-      cairo_restore(cr);
-      StarPath(cr, kShipW / 2.0, kShipH / 2.0, r, r * 0.55, 8, frame * 0.3);
-      FillAndOutline(cr, frame == 1 ? palette::kYellow : palette::kOrange, 1.2);
-      CirclePath(cr, kShipW / 2.0, kShipH / 2.0, r * 0.35);
-      SetColor(cr, palette::kWhite);
-      cairo_fill(cr);
-    }
+    cairo_translate(cr, kShipW / 2.0, kShipH / 2.0);
+    cairo_scale(cr, frame == 1 ? 0.8 : 0.55, frame == 1 ? 0.8 : 0.55);
+    cairo_rotate(cr, frame == 1 ? 0.4 : -0.7);
+    cairo_translate(cr, -kShipW / 2.0, -kShipH / 2.0);
+    ShipShape(cr);
     cairo_restore(cr);
+    StarPath(cr, kShipW / 2.0, kShipH / 2.0, r, r * 0.55, 8, frame * 0.3);
+    FillAndOutline(cr, frame == 1 ? palette::kYellow : palette::kOrange, 1.2);
+    CirclePath(cr, kShipW / 2.0, kShipH / 2.0, r * 0.35);
+    SetColor(cr, palette::kWhite);
+    cairo_fill(cr);
   }
 }
 
-void DrawShipBeam(cairo_t* cr, int w, int h) {
-  // A bolt of light with a soft glow around it.
+// The ship's bolt of light with a soft glow around it, in its 20 x 20 box.
+void ShipBeamProp(cairo_t* cr) {
+  const double w = kShipBeamSize, h = kShipBeamSize;
   const double cx = w / 2.0;
   RoundedRectPath(cr, cx - 6, 1, 12, h - 2, 6);
   SetColor(cr, Rgba{kLaserCyan.r, kLaserCyan.g, kLaserCyan.b, 0.35});
@@ -278,7 +265,9 @@ void DrawShipBeam(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
 }
 
-void DrawSaucerBeam(cairo_t* cr, int w, int h) {
+// A saucer's beam in its 9 x 16 box.
+void SaucerBeamProp(cairo_t* cr) {
+  const double w = kSaucerBeamW, h = kSaucerBeamH;
   RoundedRectPath(cr, 0.75, 0.75, w - 1.5, h - 1.5, (w - 1.5) / 2.0);
   FillAndOutline(cr, palette::kRed, 1.2);
   RoundedRectPath(cr, w / 2.0 - 1.3, 3, 2.6, h - 6, 1.3);
@@ -287,14 +276,58 @@ void DrawSaucerBeam(cairo_t* cr, int w, int h) {
 }
 
 void AddSpaceWar(Catalogue& c) {
-  c.Picture("mg_046_spacewar_beam.png", kShipBeamSize, kShipBeamSize, DrawShipBeam);
-  c.Picture("mg_046_spacewar_bg.png", kBoardW, kBoardH, DrawBackground);
-  c.Picture("mg_046_spacewar_enemy.png", kSaucerW * kSaucerFrames, kSaucerH, DrawSaucerStrip);
-  c.Picture("mg_046_spacewar_player.png", kShipW * kShipFrames, kShipH, DrawShipStrip);
-  c.Picture("mg_046_spacewar_enemy_beam.png", kSaucerBeamW, kSaucerBeamH, DrawSaucerBeam);
+  c.Picture("mg_046_spacewar_beam.png", kShipBeamSize, kShipBeamSize, [](cairo_t* cr, int, int) { ShipBeamProp(cr); });
+  c.Picture("mg_046_spacewar_bg.png", kBoardW, kBoardH, [](cairo_t* cr, int, int) { BoardProp(cr); });
+  c.Picture("mg_046_spacewar_enemy.png", kSaucerW * kSaucerFrames, kSaucerH,
+            [](cairo_t* cr, int, int) { Strip(cr, kSaucerFrames, kSaucerW, kSaucerH, SaucerProp); });
+  c.Picture("mg_046_spacewar_player.png", kShipW * kShipFrames, kShipH,
+            [](cairo_t* cr, int, int) { Strip(cr, kShipFrames, kShipW, kShipH, ShipProp); });
+  c.Picture("mg_046_spacewar_enemy_beam.png", kSaucerBeamW, kSaucerBeamH,
+            [](cairo_t* cr, int, int) { SaucerBeamProp(cr); });
 }
 
 const GroupRegistrar kSpaceWarGroup("minigame_045", &AddSpaceWar);
+
+// ---- Icon and how-to-play: the same props ----
+
+// The icon: a saucer over the ship, and the ship's bolt flying up at it.
+void SpaceWarIcon(cairo_t* cr) {
+  for (const Pt& p : {Pt{8.0, 40.0}, Pt{56.0, 34.0}, Pt{50.0, 56.0}}) Sparkle(cr, p.x, p.y, 2.5, palette::kWhite);
+  DrawAt(cr, 9.0, 2.0, 0.9, [](cairo_t* c) { SaucerProp(c, 0); });
+  DrawAt(cr, 26.0, 29.0, 0.5, ShipBeamProp);
+  DrawAt(cr, 19.0, 38.0, 0.9, [](cairo_t* c) { ShipProp(c, 0); });
+}
+
+// The how-to-play picture: the board scaled to the picture's width, from the saucers' row
+// down to the buttons; the ship steers under a saucer and fires, the saucers fire back.
+void SpaceWarHelp(cairo_t* cr) {
+  const double w = help::kArtWidth;
+  const double scale = w / kBoardW;
+  constexpr double kTopRow = 103.0;  // board row at the picture's top: the buttons' lower edge shows
+  DrawAt(cr, 0.0, -kTopRow * scale, scale, BoardProp);
+  // The saucers at a smaller scale, so their row and the ship's lane both fit above the panel.
+  constexpr double kSaucerScale = 0.6;
+  const double saucer_x[3] = {18.0, 82.0, 146.0};
+  for (int i = 0; i < 3; ++i) {
+    DrawAt(cr, saucer_x[i], 1.0, kSaucerScale, [i](cairo_t* c) { SaucerProp(c, i == 1 ? 3 : i % 2); });
+  }
+  // The left saucer's beam falling, the ship's bolt hitting the middle saucer.
+  DrawAt(cr, saucer_x[0] + kEmitterX * kSaucerScale - kSaucerBeamW * 0.4, 28.0, 0.8, SaucerBeamProp);
+  constexpr double kShipScale = 0.8;
+  const double ship_x = saucer_x[1] + kSaucerW * kSaucerScale / 2.0 - kShipW * kShipScale / 2.0;
+  DrawAt(cr, ship_x + 2.0, 20.0, 0.7, ShipBeamProp);
+  DrawAt(cr, ship_x, 37.0, kShipScale, [](cairo_t* c) { ShipProp(c, 0); });
+  MotionArrow(cr, {{ship_x - 4.0, 47.0}, {ship_x - 22.0, 47.0}}, palette::kYellow);
+  MotionArrow(cr, {{ship_x + kShipW * kShipScale + 4.0, 47.0}, {ship_x + kShipW * kShipScale + 22.0, 47.0}},
+              palette::kYellow);
+  // The finger on FIRE, right of its label, the hand staying inside the picture.
+  const double fire_right = (kFireButtonX + kButtonW) * scale;
+  const double fire_top = (kButtonY - kTopRow) * scale;
+  TapRings(cr, fire_right - 14.0, fire_top + 10.0, 7.0);
+  Pointer(cr, fire_right - 14.0, fire_top + 10.0, -0.35, 0.7);
+}
+
+const MinigameArtRegistrar kArt(45, &SpaceWarIcon, &SpaceWarHelp);
 
 }  // namespace
 }  // namespace assetgen

@@ -2,24 +2,22 @@
 // each, the blinking selection marker and the puff a cleared pair vanishes in.
 //
 // Cards are drawn at (column x 60, row x 60) of the board, so every card picture and every
-// frame of the two marker strips is one 60 x 60 cell.
+// frame of the two marker strips is one 60 x 60 cell. Each object is one prop; the album icon
+// and the how-to-play picture draw the same props.
 #include <cmath>
 
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
+#include "art/strip.h"
 #include "assetgen.h"
-#include "cartoon.h"
+#include "help/page.h"
+#include "minigame_art.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::CirclePath;
-using cartoon::EllipsePath;
-using cartoon::FillWithShadow;
-using cartoon::HeartPath;
-using cartoon::StarPath;
-
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 constexpr int kCell = 60;
 constexpr int kGridSide = 4;
 constexpr int kClearFrames = 4;
@@ -27,7 +25,7 @@ constexpr int kSelectFrames = 2;
 
 // The card inside its cell: a margin so neighbours do not touch, room for the shadow.
 constexpr double kCardInset = 3.0;
-constexpr double kCardSide = kCell - 2 * kCardInset - cartoon::kSpriteShadowDrop;
+constexpr double kCardSide = kCell - 2 * kCardInset - kSpriteShadowDrop;
 constexpr double kCardRadius = 7.0;
 constexpr double kFaceCentre = kCardInset + kCardSide / 2.0;
 
@@ -53,12 +51,12 @@ void Badge(cairo_t* cr, double cx, double cy, const Rgba& c) {
 
 // ---- The fifteen pictures, each centred on (cx, cy) within about 36 x 36 ----
 
-void Star(cairo_t* cr, double cx, double cy) {
+void StarPicture(cairo_t* cr, double cx, double cy) {
   StarPath(cr, cx, cy + 1, 17, 7.5, 5);
   FillWithShadow(cr, palette::kYellow);
 }
 
-void Heart(cairo_t* cr, double cx, double cy) {
+void HeartPicture(cairo_t* cr, double cx, double cy) {
   HeartPath(cr, cx - 16, cy - 14.5, 32, 29);
   FillWithShadow(cr, palette::kRed);
   EllipsePath(cr, cx - 8, cy - 6, 3.5, 2.5);
@@ -66,7 +64,7 @@ void Heart(cairo_t* cr, double cx, double cy) {
   cairo_fill(cr);
 }
 
-void Moon(cairo_t* cr, double cx, double cy) {
+void MoonPicture(cairo_t* cr, double cx, double cy) {
   Badge(cr, cx, cy, kNight);
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, 13, 0.35 * M_PI, 1.65 * M_PI);
@@ -90,7 +88,7 @@ void Sun(cairo_t* cr, double cx, double cy) {
   cairo_stroke(cr);
 }
 
-void Apple(cairo_t* cr, double cx, double cy) {
+void ApplePicture(cairo_t* cr, double cx, double cy) {
   const Rgba green = Mix(palette::kGreen, palette::kYellow, 0.3);
   cairo_move_to(cr, cx, cy - 9);
   cairo_curve_to(cr, cx - 10, cy - 16, cx - 18, cy - 6, cx - 15, cy + 5);
@@ -114,7 +112,7 @@ void Apple(cairo_t* cr, double cx, double cy) {
   cairo_fill(cr);
 }
 
-void Fish(cairo_t* cr, double cx, double cy) {
+void FishPicture(cairo_t* cr, double cx, double cy) {
   cairo_move_to(cr, cx + 8, cy);
   cairo_line_to(cr, cx + 19, cy - 10);
   cairo_line_to(cr, cx + 19, cy + 10);
@@ -294,12 +292,12 @@ struct CardFace {
   Rgba band;  // the thin frame inside the card, in the picture's colour
 };
 const CardFace kCardFaces[] = {
-    {"mg_051_samecard_01.png", Star, palette::kYellow},
-    {"mg_051_samecard_02.png", Heart, palette::kRed},
-    {"mg_051_samecard_03.png", Moon, kNight},
+    {"mg_051_samecard_01.png", StarPicture, palette::kYellow},
+    {"mg_051_samecard_02.png", HeartPicture, palette::kRed},
+    {"mg_051_samecard_03.png", MoonPicture, kNight},
     {"mg_051_samecard_04.png", Sun, palette::kOrange},
-    {"mg_051_samecard_05.png", Apple, palette::kGreen},
-    {"mg_051_samecard_06.png", Fish, palette::kTeal},
+    {"mg_051_samecard_05.png", ApplePicture, palette::kGreen},
+    {"mg_051_samecard_06.png", FishPicture, palette::kTeal},
     {"mg_051_samecard_07.png", Flower, palette::kPink},
     {"mg_051_samecard_08.png", Gem, palette::kSky},
     {"mg_051_samecard_09.png", Note, palette::kPurple},
@@ -315,7 +313,8 @@ void CardPath(cairo_t* cr) {
   RoundedRectPath(cr, kCardInset, kCardInset, kCardSide, kCardSide, kCardRadius);
 }
 
-void DrawCard(cairo_t* cr, const CardFace& face) {
+// A card with its picture, in its 60 x 60 cell.
+void CardProp(cairo_t* cr, const CardFace& face) {
   CardPath(cr);
   FillWithShadow(cr, palette::kWhite);
   RoundedRectPath(cr, kCardInset + 3.5, kCardInset + 3.5, kCardSide - 7, kCardSide - 7,
@@ -326,7 +325,9 @@ void DrawCard(cairo_t* cr, const CardFace& face) {
   face.draw(cr, kFaceCentre, kFaceCentre);
 }
 
-void DrawBackground(cairo_t* cr, int w, int h) {
+// The table: felt with its sixteen places, the wooden edge and the caption, the whole board.
+void TableProp(cairo_t* cr) {
+  const double w = kBoardW, h = kBoardH;
   // Felt with a soft light in the middle.
   SetColor(cr, kFelt);
   cairo_paint(cr);
@@ -362,85 +363,118 @@ void DrawBackground(cairo_t* cr, int w, int h) {
   OutlinedText(cr, "FIND THE PAIRS!", 66, kRailTop + 4, w - 72, 30, 15, palette::kYellow, 1.5);
 }
 
-void DrawSelectStrip(cairo_t* cr, int w, int h) {
-  for (int f = 0; f < kSelectFrames; ++f) {
+// The selection marker around a card's cell, in frame 0 or 1 of its blink.
+void SelectProp(cairo_t* cr, int f) {
+  const double grow = f == 0 ? 0.0 : 1.5;
+  RoundedRectPath(cr, 2.5 - grow, 2.5 - grow, kCell - 5 + 2 * grow, kCell - 5 + 2 * grow,
+                  kCardRadius + 2 + grow);
+  cairo_set_line_width(cr, 5.0);
+  SetColor(cr, palette::kInk);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 3.0);
+  SetColor(cr, f == 0 ? palette::kYellow : palette::kOrange);
+  cairo_stroke(cr);
+  // Little arrows pointing in at the card from each side, nearer on the second frame.
+  const double reach = f == 0 ? 0.0 : 2.0;
+  const double c = kCell / 2.0;
+  for (int k = 0; k < 4; ++k) {
     cairo_save(cr);
-    cairo_translate(cr, f * kCell, 0);
-    const double grow = f == 0 ? 0.0 : 1.5;
-    RoundedRectPath(cr, 2.5 - grow, 2.5 - grow, kCell - 5 + 2 * grow, kCell - 5 + 2 * grow,
-                    kCardRadius + 2 + grow);
-    cairo_set_line_width(cr, 5.0);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 3.0);
-    SetColor(cr, f == 0 ? palette::kYellow : palette::kOrange);
-    cairo_stroke(cr);
-    // Little arrows pointing in at the card from each side, nearer on the second frame.
-    const double reach = f == 0 ? 0.0 : 2.0;
-    const double c = kCell / 2.0;
-    for (int k = 0; k < 4; ++k) {
-      cairo_save(cr);
-      cairo_translate(cr, c, c);
-      cairo_rotate(cr, k * M_PI / 2.0);
-      cairo_move_to(cr, -5, -c + 3 + reach);
-      cairo_line_to(cr, 5, -c + 3 + reach);
-      cairo_line_to(cr, 0, -c + 9 + reach);
-      cairo_close_path(cr);
-      cairo_restore(cr);
-      FillAndOutline(cr, palette::kWhite, 1.2);
-    }
+    cairo_translate(cr, c, c);
+    cairo_rotate(cr, k * M_PI / 2.0);
+    cairo_move_to(cr, -5, -c + 3 + reach);
+    cairo_line_to(cr, 5, -c + 3 + reach);
+    cairo_line_to(cr, 0, -c + 9 + reach);
+    cairo_close_path(cr);
     cairo_restore(cr);
+    FillAndOutline(cr, palette::kWhite, 1.2);
   }
 }
 
 // The card itself fades almost at once; this puff carries the clearing: a flash, a ring of
 // light spreading out, then the sparkles it leaves.
-void DrawClearStrip(cairo_t* cr, int w, int h) {
+// The puff a cleared pair vanishes in, in frame 0 to 3: a flash, a ring of light spreading out,
+// then the sparkles it leaves.
+void ClearProp(cairo_t* cr, int f) {
   const double c = kCell / 2.0;
-  for (int f = 0; f < kClearFrames; ++f) {
-    cairo_save(cr);
-    cairo_rectangle(cr, f * kCell, 0, kCell, kCell);
-    cairo_clip(cr);
-    cairo_translate(cr, f * kCell, 0);
-    if (f == 0) {
-      StarPath(cr, c, c, 22, 10, 8);
-      FillAndOutline(cr, palette::kWhite);
-      CirclePath(cr, c, c, 8);
-      SetColor(cr, palette::kYellow);
-      cairo_fill(cr);
+  if (f == 0) {
+    StarPath(cr, c, c, 22, 10, 8);
+    FillAndOutline(cr, palette::kWhite);
+    CirclePath(cr, c, c, 8);
+    SetColor(cr, palette::kYellow);
+    cairo_fill(cr);
+  }
+  if (f == 1 || f == 2) {
+    Ring(cr, c, c, 12 + 6 * f, 4.5 - 2 * f, 7.0 - 2 * f, palette::kYellow);
+  }
+  if (f >= 1) {
+    const int count = f == 3 ? 6 : 8;
+    for (int i = 0; i < count; ++i) {
+      const double a = i * 2.0 * M_PI / count + f * 0.25;
+      const double r = 10 + 5.0 * f;
+      StarPath(cr, c + r * std::cos(a), c + r * std::sin(a), 6.0 - f, 2.2, 4, a);
+      FillAndOutline(cr, i % 2 ? palette::kWhite : palette::kYellow, 1.0);
     }
-    if (f == 1 || f == 2) {
-      CirclePath(cr, c, c, 12 + 6 * f);
-      cairo_set_line_width(cr, 7.0 - 2 * f);
-      SetColor(cr, palette::kInk);
-      cairo_stroke_preserve(cr);
-      cairo_set_line_width(cr, 4.5 - 2 * f);
-      SetColor(cr, palette::kYellow);
-      cairo_stroke(cr);
-    }
-    if (f >= 1) {
-      const int count = f == 3 ? 6 : 8;
-      for (int i = 0; i < count; ++i) {
-        const double a = i * 2.0 * M_PI / count + f * 0.25;
-        const double r = 10 + 5.0 * f;
-        StarPath(cr, c + r * std::cos(a), c + r * std::sin(a), 6.0 - f, 2.2, 4, a);
-        FillAndOutline(cr, i % 2 ? palette::kWhite : palette::kYellow, 1.0);
-      }
-    }
-    cairo_restore(cr);
   }
 }
 
 void AddSameCard(Catalogue& c) {
   for (const CardFace& face : kCardFaces) {
-    c.Picture(face.file, kCell, kCell, [&face](cairo_t* cr, int, int) { DrawCard(cr, face); });
+    c.Picture(face.file, kCell, kCell, [&face](cairo_t* cr, int, int) { CardProp(cr, face); });
   }
-  c.Picture("mg_051_samecard_bg.png", kBoardW, kBoardH, DrawBackground);
-  c.Picture("mg_051_samecard_delet.png", kCell * kClearFrames, kCell, DrawClearStrip);
-  c.Picture("mg_051_samecard_select.png", kCell * kSelectFrames, kCell, DrawSelectStrip);
+  c.Picture("mg_051_samecard_bg.png", kBoardW, kBoardH, [](cairo_t* cr, int, int) { TableProp(cr); });
+  c.Picture("mg_051_samecard_delet.png", kCell * kClearFrames, kCell,
+            [](cairo_t* cr, int, int) { Strip(cr, kClearFrames, kCell, kCell, ClearProp); });
+  c.Picture("mg_051_samecard_select.png", kCell * kSelectFrames, kCell,
+            [](cairo_t* cr, int, int) { Strip(cr, kSelectFrames, kCell, kCell, SelectProp); });
 }
 
 const GroupRegistrar kSameCardGroup("minigame_050", &AddSameCard);
+
+// ---- Icon and how-to-play: the same props ----
+
+constexpr int kStarCard = 0;  // indices into kCardFaces
+constexpr int kHeartCard = 1;
+constexpr int kMoonCard = 2;
+
+// Draws card `face` in the cell whose top-left corner is (x, y), scaled.
+void CardAt(cairo_t* cr, double x, double y, double scale, int face) {
+  DrawAt(cr, x, y, scale, [face](cairo_t* c) { CardProp(c, kCardFaces[face]); });
+}
+
+// The icon: four cards, the picked star and the star that makes its pair.
+void SameCardIcon(cairo_t* cr) {
+  constexpr double kScale = 0.5;  // a 30-unit cell
+  CardAt(cr, 2.0, 2.0, kScale, kStarCard);
+  CardAt(cr, 32.0, 2.0, kScale, kHeartCard);
+  CardAt(cr, 2.0, 32.0, kScale, kMoonCard);
+  CardAt(cr, 32.0, 32.0, kScale, kStarCard);
+  DrawAt(cr, 2.0, 2.0, kScale, [](cairo_t* c) { SelectProp(c, 0); });
+}
+
+// The how-to-play picture: the table's top two rows as the board shows them, one star picked
+// and its pair being tapped; the pair cleared before it left a puff and empty places.
+void SameCardHelp(cairo_t* cr) {
+  const double w = help::kArtWidth;
+  constexpr double kScale = 0.8;
+  const double x0 = (w - kGridSide * kCell * kScale) / 2.0;
+  DrawAt(cr, x0, 0.0, kScale, TableProp);
+  const double step = kCell * kScale;
+  const int faces[2][4] = {{kStarCard, kHeartCard, kStarCard, kMoonCard}, {kMoonCard, kHeartCard, -1, -1}};
+  for (int row = 0; row < 2; ++row) {
+    for (int col = 0; col < kGridSide; ++col) {
+      if (faces[row][col] >= 0) CardAt(cr, x0 + col * step, row * step, kScale, faces[row][col]);
+    }
+  }
+  DrawAt(cr, x0, 0.0, kScale, [](cairo_t* c) { SelectProp(c, 0); });
+  DrawAt(cr, x0 + 3 * step, step, kScale, [](cairo_t* c) { ClearProp(c, 2); });
+  // The finger at the lower right corner of the second star, clear of its picture.
+  const double tip_x = x0 + 2 * step + (kCardInset + kCardSide) * kScale - 4.0;
+  const double tip_y = (kCardInset + kCardSide) * kScale - 4.0;
+  TapRings(cr, tip_x, tip_y, 7.0);
+  Pointer(cr, tip_x, tip_y, -0.35, 0.7);
+}
+
+const MinigameArtRegistrar kArt(50, &SameCardIcon, &SameCardHelp);
 
 }  // namespace
 }  // namespace assetgen

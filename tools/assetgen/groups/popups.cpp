@@ -3,8 +3,10 @@
 // buttons where the popup tests them; the screen draws the score or the winner's name on it.
 #include <string>
 
+#include "art/props.h"
+#include "art/screen.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "front_art.h"
 #include "style.h"
 
 namespace assetgen {
@@ -15,20 +17,20 @@ namespace pal = palette;
 // Every popup is drawn at (88, 47); positions below are inside the picture.
 constexpr double kLeft = 88;
 constexpr double kTop = 47;
-constexpr Box kAgain{93 - kLeft, 163 - kTop, 146, 40};
-constexpr Box kLeave{243 - kLeft, 163 - kTop, 146, 40};
-constexpr Box kStore{88 - kLeft, 215 - kTop, 306, 62};
+constexpr Area kAgain{93 - kLeft, 163 - kTop, 146, 40};
+constexpr Area kLeave{243 - kLeft, 163 - kTop, 146, 40};
+constexpr Area kStore{88 - kLeft, 215 - kTop, 306, 62};
 constexpr int kPopupW = 306;
 constexpr int kPopupH = 232;
 // The window behind the title, the result line and the again and leave buttons.
-constexpr Box kWindow{0, 0, kPopupW, 162};
+constexpr Area kWindow{0, 0, kPopupW, 162};
 // The title; the high-score badge (drawn at (121, 62) while it blinks) covers it exactly.
-constexpr Box kTitle{121 - kLeft, 62 - kTop, 240, 50};
+constexpr Area kTitle{121 - kLeft, 62 - kTop, 240, 50};
 constexpr double kTitlePx = 32;
 // The high score: seven 12 × 16 digits at (283, 131).
-constexpr Box kScoreDigits{283 - kLeft, 131 - kTop, 7 * 12, 16};
+constexpr Area kScoreDigits{283 - kLeft, 131 - kTop, 7 * 12, 16};
 // The winner's name, set at (148, 127) with the game's bitmap font.
-constexpr Box kNameAt{148 - kLeft, 127 - kTop, 130, 20};
+constexpr Area kNameAt{148 - kLeft, 127 - kTop, 130, 20};
 // Room around a field drawn on the window.
 constexpr double kFieldPad = 5;
 
@@ -46,7 +48,7 @@ void Title(cairo_t* cr, const std::string& text, const Rgba& fill) {
 }
 
 // A dark inset the screen draws white digits or a name into.
-void Field(cairo_t* cr, const Box& b) {
+void Field(cairo_t* cr, const Area& b) {
   RoundedRectPath(cr, b.x - kFieldPad, b.y - kFieldPad + 1, b.w + 2 * kFieldPad,
                   b.h + 2 * kFieldPad - 2, 6);
   FillAndOutline(cr, Mix(pal::kInk, pal::kBlue, 0.3), kOutline);
@@ -75,7 +77,8 @@ void HighScoreBadge(cairo_t* cr, int w, int h) {
   cairo_save(cr);
   cairo_translate(cr, w / 2.0, h / 2.0);
   cairo_scale(cr, 1.0, (h - 2.0) / (w - 4.0));  // a burst squashed to the badge
-  StarPath(cr, 0, 0, w / 2.0 - 2, 0.82, 18);
+  cairo_new_path(cr);
+  StarPath(cr, 0, 0, w / 2.0 - 2, (w / 2.0 - 2) * 0.82, 18);
   cairo_restore(cr);
   FillAndOutline(cr, pal::kOrange, kOutline);
   OutlinedText(cr, "NEW RECORD!", 0, 0, w, h, kTitlePx, pal::kWhite, 3.0);

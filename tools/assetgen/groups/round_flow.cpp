@@ -8,28 +8,19 @@
 #include <cstdint>
 #include <string>
 
+#include "art/board.h"
+#include "art/screen.h"
+#include "art/shapes.h"
+#include "art/text.h"
 #include "assetgen.h"
-#include "cartoon.h"
 #include "style.h"
 
 namespace assetgen {
 namespace {
 
-using cartoon::BigGlyphs;
-using cartoon::CirclePath;
-using cartoon::FillWithShadow;
-using cartoon::Rays;
-using cartoon::Speckle;
-using cartoon::HeartPath;
-using cartoon::StarPath;
-
 // ---- Screen layout ---------------------------------------------------------------------
 
-constexpr int kScreenW = 480;
-constexpr int kScreenH = 320;
 constexpr int kTopBarH = 23;  // the strip above the boards, kept during play
-constexpr int kBoardW = 240;
-constexpr int kBoardH = 297;
 
 // Top bar: the score field ends at label x + 73 + 7 digits of 12, the round counter starts
 // at x 240; the gap between holds the word before the counter.
@@ -255,7 +246,7 @@ void DrawWindowFrame(cairo_t* cr) {
 void DrawHeart(cairo_t* cr, int w, int h) {
   HeartPath(cr, 1.0, 1.0, w - 3.0, h - 3.0);
   FillWithShadow(cr, palette::kRed, kOutline * 0.75, 1.0);
-  cartoon::EllipsePath(cr, w * 0.3, h * 0.32, 2.2, 1.6);
+  EllipsePath(cr, w * 0.3, h * 0.32, 2.2, 1.6);
   SetColor(cr, Rgba{1.0, 1.0, 1.0, 0.75});
   cairo_fill(cr);
 }
@@ -301,8 +292,8 @@ void DrawReady(cairo_t* cr, int w, int h, int blink) {
 }
 
 void DrawTapPrompt(cairo_t* cr, int w, int h) {
-  RoundedRectPath(cr, 1.5, 1.5, w - 3.0 - cartoon::kSpriteShadowDrop,
-                  h - 3.0 - cartoon::kSpriteShadowDrop, (h - 5.0) / 2.0);
+  RoundedRectPath(cr, 1.5, 1.5, w - 3.0 - kSpriteShadowDrop,
+                  h - 3.0 - kSpriteShadowDrop, (h - 5.0) / 2.0);
   FillWithShadow(cr, palette::kWhite);
   Text(cr, "TAP TO START", 2, 1, w - 6, h - 5, 13, palette::kBlue);
 }
@@ -404,24 +395,10 @@ void DrawResult(cairo_t* cr, int w, int h, bool success, int blink) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   if (success) {
     // A big ring: the round is won.
-    CirclePath(cr, cx, cy, 40);
-    cairo_set_line_width(cr, 18);
-    SetColor(cr, palette::kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 13);
-    SetColor(cr, palette::kGreen);
-    cairo_stroke(cr);
+    Ring(cr, cx, cy, 40, 13, 18, palette::kGreen);
   } else {
     // A big cross: the round is lost.
-    for (int pass = 0; pass < 2; ++pass) {
-      cairo_move_to(cr, cx - 36, cy - 36);
-      cairo_line_to(cr, cx + 36, cy + 36);
-      cairo_move_to(cr, cx + 36, cy - 36);
-      cairo_line_to(cr, cx - 36, cy + 36);
-      cairo_set_line_width(cr, pass == 0 ? 20 : 15);
-      SetColor(cr, pass == 0 ? palette::kInk : palette::kRed);
-      cairo_stroke(cr);
-    }
+    Cross(cr, cx, cy, 36, 15, 20, palette::kRed);
   }
   const Rgba banner = success ? palette::kGreen : palette::kRed;
   Panel(cr, kBannerX, kBannerY, kBannerW, kBannerH, blink ? Mix(banner, palette::kWhite, 0.2) : banner,
@@ -558,7 +535,7 @@ void DrawBomb(cairo_t* cr, int w, int h, const BombFrame& f) {
   const Rgba body = Mix(Mix(palette::kInk, palette::kDarkGrey, 0.25), palette::kRed, 0.75 * f.heat);
   RoundedRectPath(cr, kBombBodyX, kBombBodyY, kBombBodyW, kBombBodyH, 14);
   FillWithShadow(cr, body);
-  cartoon::EllipsePath(cr, kBombBodyX + 11, kBombBodyY + 7, 6, 3);
+  EllipsePath(cr, kBombBodyX + 11, kBombBodyY + 7, 6, 3);
   SetColor(cr, Rgba{1.0, 1.0, 1.0, 0.35});
   cairo_fill(cr);
   // Cap where the fuse goes in.
@@ -604,9 +581,9 @@ void DrawExplosion(cairo_t* cr, int w, int h, int blink) {
 void DrawStampTool(cairo_t* cr, int w, int h) {
   const double cx = w / 2.0;
   // Wooden knob and neck.
-  cartoon::EllipsePath(cr, cx, 26, 26, 22);
+  EllipsePath(cr, cx, 26, 26, 22);
   FillWithShadow(cr, palette::kBrown, kOutlineThick);
-  cartoon::EllipsePath(cr, cx - 9, 16, 8, 5);
+  EllipsePath(cr, cx - 9, 16, 8, 5);
   SetColor(cr, Rgba{1.0, 1.0, 1.0, 0.3});
   cairo_fill(cr);
   cairo_rectangle(cr, cx - 13, 44, 26, 36);

@@ -3,8 +3,10 @@
 // picture stays inside the middle circle that every launcher's shape keeps.
 #include <cmath>
 
+#include "art/props.h"
+#include "art/screen.h"
+#include "art/shapes.h"
 #include "assetgen.h"
-#include "front_art.h"
 #include "style.h"
 
 namespace assetgen {

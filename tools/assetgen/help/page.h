@@ -13,17 +13,15 @@
 #include <cstdio>
 #include <string>
 
-#include "help/sketch.h"
+#include "art/board.h"
+#include "art/props.h"
+#include "art/shapes.h"
 #include "style.h"
 
 namespace assetgen::help {
 
-constexpr int kPageWidth = 240;   // pixels, one board
-constexpr int kPageHeight = 297;  // pixels
-
-struct Area {
-  double x, y, w, h;
-};
+constexpr int kPageWidth = kBoardW;   // pixels, one board
+constexpr int kPageHeight = kBoardH;  // pixels
 
 // The part of the page the album's game popup shows.
 constexpr Area kAlbumCrop{13.0, 36.0, 215.0, 178.0};
@@ -37,9 +35,6 @@ constexpr Area kHeaderArea{8.0, 4.0, 224.0, 30.0};
 // The READY screen's menu button covers the page from this row down.
 constexpr double kMenuButtonTop = 240.0;
 
-constexpr bool Inside(const Area& a, const Area& b) {
-  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
-}
 static_assert(Inside(kTitleArea, kAlbumCrop) && Inside(kArtArea, kAlbumCrop) &&
                   Inside(kInstructionArea, kAlbumCrop),
               "the album popup must show the whole card");

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/gl.h"
+#include "engine/gl_state.h"
 #include "engine/gl_view.h"
 #include "engine/matrix.h"
 
@@ -133,13 +133,12 @@ void ZrCCLayer::draw() { ZrEventDraw(); }
 void ZrCCLayer::visit() {
   if (clip_) {
     engine::matrix::PushModelView();
-    glEnable(GL_SCISSOR_TEST);
     const ZrTemplateRect<float> world = Coordinate_WorldRect(clipRect_);
     engine::GLView::shared()->setScissorInPoints(world.x, world.y, world.width, world.height);
   }
   engine::Layer::visit();
   if (clip_) {
-    glDisable(GL_SCISSOR_TEST);
+    engine::glstate::DisableScissor();
     engine::matrix::PopModelView();
   }
 }

@@ -3,15 +3,11 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/gl.h"
-#include "engine/gl_state.h"
+#include "engine/quad_batch.h"
 #include "engine/shader.h"
 
 namespace {
 
-constexpr int kQuadVertices = 4;      // one triangle strip
-constexpr int kPositionComponents = 3;  // x, y, z
-constexpr int kTexCoordComponents = 2;  // s, t
 constexpr float kOpaque = 1.0f;
 
 }  // namespace
@@ -62,8 +58,9 @@ void ZrCCTexture2D::Draw(float x, float y, float w, float h, float sx, float sy,
       engine::ShaderCache::shared()->programForKey(engine::ShaderCache::kPositionTextureColor);
   if (program == nullptr || !program->valid()) return;
 
-  const float width = static_cast<float>(Width());
-  const float height = static_cast<float>(Height());
+  // Source rectangles are in design points: the picture's pixels over its density.
+  const float width = static_cast<float>(pixelsWide()) / static_cast<float>(pixelsPerPoint());
+  const float height = static_cast<float>(pixelsHigh()) / static_cast<float>(pixelsPerPoint());
   // t grows downward through the picture: t0 is the source rectangle's top row.
   const float s0 = sx / width * maxS();
   const float t0 = sy / height * maxT();
@@ -79,29 +76,16 @@ void ZrCCTexture2D::Draw(float x, float y, float w, float h, float sx, float sy,
 
   // Triangle-strip order: lower left, lower right, upper left, upper right. The source's top
   // row lies along the upper edge, so the picture stands upright.
-  const GLfloat positions[kQuadVertices * kPositionComponents] = {
-      left, bottom, z, right, bottom, z, left, top, z, right, top, z,
-  };
-  const GLfloat texCoords[kQuadVertices * kTexCoordComponents] = {
-      s0, t1, s1, t1, s0, t0, s1, t0,
-  };
+  engine::quads::Corners quad;
+  quad.positions = {left, bottom, z, right, bottom, z, left, top, z, right, top, z};
+  quad.tex_coords = {s0, t1, s1, t1, s0, t0, s1, t0};
+  for (int corner = 0; corner < kCornerCount; ++corner)
+    for (int c = 0; c < kColorComponents; ++c) quad.colors[corner * kColorComponents + c] = vertexColors_[corner][c];
 
-  engine::glstate::EnableVertexAttribs(engine::glstate::kFlagPosColorTex);
   setShaderProgram(program);
-  program->use();
-  program->setUniformsForBuiltins();
-  engine::glstate::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-
-  const GLuint previous = engine::glstate::BoundTexture2D();
-  engine::glstate::BindTexture2D(name());
-  glVertexAttribPointer(engine::kVertexAttribPosition, kPositionComponents, GL_FLOAT, GL_FALSE, 0,
-                        positions);
-  glVertexAttribPointer(engine::kVertexAttribTexCoords, kTexCoordComponents, GL_FLOAT, GL_FALSE, 0,
-                        texCoords);
-  glVertexAttribPointer(engine::kVertexAttribColor, kColorComponents, GL_FLOAT, GL_FALSE, 0,
-                        vertexColors_);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, kQuadVertices);
-  engine::glstate::BindTexture2D(previous);
+  // Kept in the frame's quad list, drawn (or dropped when a later opaque picture hides it) at
+  // the end of the frame's draw or before the next other kind of draw.
+  engine::quads::Add(*this, program, quad);
 }
 
 void ZrCCTexture2D::Draw(float x, float y, float w, float h, float sx, float sy, float sw, float sh) {

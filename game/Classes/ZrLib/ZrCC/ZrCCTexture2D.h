@@ -1,10 +1,12 @@
-// One picture of the game as a GL texture, drawn as a single textured quad straight through
-// GL ES 2. The texture remembers the file it came from (its key in the texture registry) and
-// the colour of its four corners, which the shader multiplies into the picture: an alpha
+// One picture of the game as a GL texture, drawn as a single textured quad through the
+// engine's quad list (engine/quad_batch.h), which goes to GL ES 2 at the end of the frame's
+// draw. The texture remembers the file it came from (its key in the texture registry) and the
+// colour of its four corners, which the shader multiplies into the picture: an alpha
 // below 1 fades it, red, green and blue tint it.
 //
 // All positions are the engine's: design points, origin at the bottom left, y upward. Source
-// rectangles are in picture pixels with y counted from the picture's top row.
+// rectangles are in the picture's design points (its pixels in the 1x package) with y counted
+// from the picture's top row, so they are the same for the 1x and the 2x picture.
 #pragma once
 
 #include "ZrLib/ZrCommon/ZrString.h"
@@ -19,9 +21,10 @@ class ZrCCTexture2D : public engine::Texture2D {
   ZrCCTexture2D();
   ~ZrCCTexture2D() override;
 
-  // The picture's size in pixels; 0 x 0 for an entry whose file could not be loaded.
-  unsigned int Width() const { return pixelsWide(); }
-  unsigned int Height() const { return pixelsHigh(); }
+  // The picture's size in design points (its pixels in the 1x package, half of them in the 2x
+  // one); 0 x 0 for an entry whose file could not be loaded.
+  unsigned int Width() const { return pointsWide(); }
+  unsigned int Height() const { return pointsHigh(); }
   ZrTemplateSize2D<float> Size() const;
   // Whether a picture was uploaded (a missing or broken file leaves an entry that draws nothing).
   bool Loaded() const { return name() != 0; }
@@ -42,7 +45,7 @@ class ZrCCTexture2D : public engine::Texture2D {
 
   // The core draw: source rectangle (sx, sy, sw, sh) of the picture into the destination
   // rectangle (x, y, w, h), upright, optionally mirrored left-right (flipX) and top-bottom
-  // (flipY), at depth z. One GL draw call.
+  // (flipY), at depth z. One quad of the frame's quad list.
   void Draw(float x, float y, float w, float h, float sx, float sy, float sw, float sh, bool flipX,
             bool flipY, float z = 0.0f);
   void Draw(float x, float y, float w, float h, float sx, float sy, float sw, float sh);

@@ -1,7 +1,10 @@
 #include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 
+#include "engine/memory.h"
+
 #include "ZrLib/ZrCC/Debug/ZrCCLog.h"
 #include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
+#include "engine/file_utils.h"
 #include "engine/image.h"
 
 namespace {
@@ -40,7 +43,7 @@ ZrCCTexture2D* ZrCCTexture2DManager::Load(const char* name) {
   const bool decoded = image.initWithImageFile(path.StandardString());
 
   ZrCCTexture2D* texture = textures_->AddNode(kFront, new ZrCCTexture2D());
-  const bool uploaded = decoded && texture->initWithImage(image);
+  const bool uploaded = decoded && texture->initWithImage(image, engine::FileUtils::shared()->pixelsPerPoint());
   texture->FileName_Set(name);
   if (!uploaded) {
     // The entry stays (it draws nothing), so the file is not looked for again every frame.
@@ -52,7 +55,10 @@ ZrCCTexture2D* ZrCCTexture2DManager::Load(const char* name) {
   return texture;
 }
 
-void ZrCCTexture2DManager::Remove() { textures_->DeleteAllNodes(); }
+void ZrCCTexture2DManager::Remove() {
+  textures_->DeleteAllNodes();
+  engine::ReleaseFreedMemory();  // every picture went at once: give their memory back
+}
 
 void ZrCCTexture2DManager::Remove(const char* name) { textures_->DeleteNode(Find(name)); }
 

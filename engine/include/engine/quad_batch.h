@@ -1,0 +1,68 @@
+// The frame's textured quads, kept in a list instead of drawn at once. When the list is drawn
+// (Flush: at the end of the scene's draw, and before any other kind of draw, a read of the
+// frame, or a change to a texture a kept quad uses), every quad that later opaque quads hide
+// whole is dropped, one they hide but for a band along a side is drawn under a scissor box of
+// that band (the pixels drawn keep their colour to the byte), opaque quads are drawn with blending off (with alpha exactly 1 the blend
+// gives the source colour, so the picture is the same to the byte), and each run of quads of
+// one texture and one state goes to GL as one draw call.
+//
+// A quad is opaque when its texture has no texel with alpha below 255 (Texture2D::opaque()) and
+// its four vertex colours have alpha exactly 1; at alpha 1 the bands of a picture opaque only
+// along its edges (Texture2D::opaqueEdges(), a gate's doors) are opaque too, one texel in for
+// the filtering. It hides an earlier quad when it is also axis-aligned on the screen and every pixel the earlier quad could touch, within the scissor
+// box and the viewport it was drawn under, lies inside it and its own scissor box; the boxes
+// of later opaque quads side by side over the same rows (or columns) hide as one box.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "engine/gl.h"
+
+namespace engine {
+
+class GLProgram;
+class Texture2D;
+
+namespace quads {
+
+constexpr int kCorners = 4;
+constexpr int kPositionComponents = 3;  // x, y, z
+constexpr int kTexCoordComponents = 2;  // s, t
+constexpr int kColorComponents = 4;     // red, green, blue, alpha
+
+// One quad's corners in triangle-strip order: lower left, lower right, upper left, upper right.
+struct Corners {
+  std::array<GLfloat, kCorners * kPositionComponents> positions;  // model-view space
+  std::array<GLfloat, kCorners * kTexCoordComponents> tex_coords;
+  std::array<GLfloat, kCorners * kColorComponents> colors;
+};
+
+// A quad of `texture` drawn with `program` (position, texture coordinates and colour) under
+// the current projection × model-view and scissor box, blended source-alpha over
+// one-minus-source-alpha unless opaque.
+void Add(const Texture2D& texture, GLProgram* program, const Corners& quad);
+// Draws the kept quads and empties the list; GL's blending and scissor box are as before after.
+void Flush();
+// Flushes only when a kept quad uses the GL texture: before it is deleted, re-uploaded or its
+// filtering changes.
+void FlushIfUses(GLuint texture);
+std::size_t Pending();
+
+// Every quad drawn at once as a blended strip of its own, with no culling and no batching (the
+// way to compare): on when the environment has MINIGAMES_DRAW_EACH_QUAD=1 at the first draw.
+bool DrawEachQuad();
+void SetDrawEachQuad(bool on);  // flushes first
+
+// What the last flush with quads in it did.
+struct FlushFigures {
+  int quads = 0;       // in the list
+  int dropped = 0;     // hidden whole by later opaque quads, or clipped away
+  int trimmed = 0;     // drawn under a smaller scissor box, later opaque quads hiding a side
+  int opaque = 0;      // drawn with blending off
+  int draw_calls = 0;
+};
+const FlushFigures& LastFlush();
+
+}  // namespace quads
+}  // namespace engine

@@ -1,0 +1,398 @@
+#include "engine/quad_batch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "engine/gl_state.h"
+#include "engine/matrix.h"
+#include "engine/shader.h"
+#include "engine/texture.h"
+
+namespace engine::quads {
+namespace {
+
+constexpr GLfloat kOpaqueAlpha = 1.0f;
+constexpr const char* kDrawEachQuadVariable = "MINIGAMES_DRAW_EACH_QUAD";
+// Two triangles a quad, in the strip's own vertex order (0 1 2, then 2 1 3), so every pixel
+// is rasterised as the strip did.
+constexpr int kIndicesPerQuad = 6;
+constexpr GLushort kQuadIndexPattern[kIndicesPerQuad] = {0, 1, 2, 2, 1, 3};
+// 16-bit indices (all GL ES 2 guarantees) reach 65536 vertices: 16384 quads a draw call.
+constexpr std::size_t kMaxQuadsPerCall = 65536 / kCorners;
+// How close, in pixels, a rectangle's edge may come to a pixel centre before the cover rule
+// stops trusting which side it falls on: far above the float error of the transform and the
+// rasteriser's snapping to 1/256 pixel, far below a pixel.
+constexpr double kEdgeMargin = 1.0 / 64.0;
+constexpr double kPixelCentre = 0.5;
+// Pixel coordinates beyond any frame, so a far-off quad's box stays in range of an int.
+constexpr double kFarPixels = 1 << 24;
+// Earlier quads are tested against at most this many of the later opaque ones (the largest
+// first would be better, but a frame has only a few screens' worth of opaque pictures).
+constexpr std::size_t kMaxCovers = 64;
+// A quad partly hidden is drawn under a smaller scissor box only when that spares at least
+// this many pixels: a box of its own parts it from the quads it would be drawn with in one
+// call, which costs about as much as filling a patch of 64 × 64 pixels.
+constexpr long long kMinTrimmedPixels = 64 * 64;
+constexpr float kNone = std::numeric_limits<float>::infinity();
+// A linear sample blends the two texels nearest its point: one texel in from the edge of an
+// opaque band, both are in it.
+constexpr float kFilterTexels = 1.0f;
+constexpr int kMaxCoversPerQuad = 4;  // the whole quad, or a band along each edge
+
+// Texture coordinates past which a quad drawn at alpha 1 is opaque though its picture is not:
+// s at most `s_below` or at least `s_above` (whole opaque columns), t likewise (whole rows).
+struct OpaqueBands {
+  float s_below = -kNone, s_above = kNone, t_below = -kNone, t_above = kNone;
+};
+
+struct Quad {
+  GLuint texture;
+  GLProgram* program;
+  Mat4 mvp;
+  glstate::ScissorBox scissor;
+  bool opaque;
+  OpaqueBands bands;  // for a quad at alpha 1 whose picture is opaque only along edges
+  Corners corners;
+};
+
+// Pixel columns [x0, x1) by rows [y0, y1) of the window, origin bottom left.
+struct PixelBox {
+  int x0, y0, x1, y1;
+  bool Empty() const { return x0 >= x1 || y0 >= y1; }
+  bool Contains(const PixelBox& b) const { return x0 <= b.x0 && y0 <= b.y0 && x1 >= b.x1 && y1 >= b.y1; }
+  long long Area() const {
+    return Empty() ? 0 : (static_cast<long long>(x1) - x0) * (static_cast<long long>(y1) - y0);
+  }
+  bool operator==(const PixelBox& b) const { return x0 == b.x0 && y0 == b.y0 && x1 == b.x1 && y1 == b.y1; }
+  void Clip(const PixelBox& c) {
+    x0 = std::max(x0, c.x0);
+    y0 = std::max(y0, c.y0);
+    x1 = std::min(x1, c.x1);
+    y1 = std::min(y1, c.y1);
+  }
+};
+
+constexpr int kFar = static_cast<int>(kFarPixels);
+constexpr PixelBox kEverywhere{-kFar, -kFar, kFar, kFar};
+
+std::vector<Quad>& List() {
+  static std::vector<Quad> list;
+  return list;
+}
+FlushFigures g_last;
+int g_draw_each = -1;  // -1: not read from the environment yet
+
+int ToPixel(double v) { return static_cast<int>(std::clamp(v, -kFarPixels, kFarPixels)); }
+
+// The window pixels of a quad in window coordinates [xmin, xmax] × [ymin, ymax]. `inner`: the
+// pixels it surely lights (centres well inside); otherwise every pixel it might (centres on
+// or near the edges too).
+PixelBox PixelsOf(double xmin, double ymin, double xmax, double ymax, bool inner) {
+  if (inner)
+    return PixelBox{ToPixel(std::floor(xmin + kEdgeMargin - kPixelCentre) + 1),
+                    ToPixel(std::floor(ymin + kEdgeMargin - kPixelCentre) + 1),
+                    ToPixel(std::ceil(xmax - kEdgeMargin - kPixelCentre)),
+                    ToPixel(std::ceil(ymax - kEdgeMargin - kPixelCentre))};
+  return PixelBox{ToPixel(std::ceil(xmin - kEdgeMargin - kPixelCentre)),
+                  ToPixel(std::ceil(ymin - kEdgeMargin - kPixelCentre)),
+                  ToPixel(std::floor(xmax + kEdgeMargin - kPixelCentre) + 1),
+                  ToPixel(std::floor(ymax + kEdgeMargin - kPixelCentre) + 1)};
+}
+
+PixelBox ClipOf(const glstate::ScissorBox& scissor, const glstate::ViewportBox& viewport) {
+  PixelBox clip = kEverywhere;
+  if (scissor.enabled) clip.Clip(PixelBox{scissor.x, scissor.y, scissor.x + scissor.width, scissor.y + scissor.height});
+  if (viewport.known)
+    clip.Clip(PixelBox{viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height});
+  return clip;
+}
+
+// Two boxes over the same rows that overlap or touch side by side, or over the same columns one
+// on the other, make one box.
+bool Merge(const PixelBox& a, PixelBox* b) {
+  if (a.y0 == b->y0 && a.y1 == b->y1 && a.x0 <= b->x1 && b->x0 <= a.x1) {
+    b->x0 = std::min(a.x0, b->x0);
+    b->x1 = std::max(a.x1, b->x1);
+    return true;
+  }
+  if (a.x0 == b->x0 && a.x1 == b->x1 && a.y0 <= b->y1 && b->y0 <= a.y1) {
+    b->y0 = std::min(a.y0, b->y0);
+    b->y1 = std::max(a.y1, b->y1);
+    return true;
+  }
+  return false;
+}
+
+// Adds the pixels a later opaque quad surely paints, joined with the boxes it continues.
+void AddCover(PixelBox cover, std::vector<PixelBox>* covers) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < covers->size(); ++i) {
+      if ((*covers)[i].Contains(cover)) return;
+      if (cover.Contains((*covers)[i]) || Merge((*covers)[i], &cover)) {
+        covers->erase(covers->begin() + static_cast<long>(i));
+        merged = true;
+        break;
+      }
+    }
+  }
+  if (covers->size() < kMaxCovers) covers->push_back(cover);
+}
+
+// What of `reach` the covers leave to be seen, as one box: a cover across the whole width (or
+// height) that holds one edge cuts that side off. Empty when they hide it all.
+PixelBox Uncovered(PixelBox reach, const std::vector<PixelBox>& covers) {
+  for (bool cut = true; cut && !reach.Empty();) {
+    cut = false;
+    for (const PixelBox& c : covers) {
+      if (c.Contains(reach)) return PixelBox{0, 0, 0, 0};
+      const PixelBox before = reach;
+      if (c.x0 <= reach.x0 && c.x1 >= reach.x1) {
+        if (c.y0 <= reach.y0 && c.y1 > reach.y0) reach.y0 = c.y1;
+        if (c.y1 >= reach.y1 && c.y0 < reach.y1) reach.y1 = c.y0;
+      }
+      if (c.y0 <= reach.y0 && c.y1 >= reach.y1) {
+        if (c.x0 <= reach.x0 && c.x1 > reach.x0) reach.x0 = c.x1;
+        if (c.x1 >= reach.x1 && c.x0 < reach.x1) reach.x1 = c.x0;
+      }
+      if (reach.Empty()) return PixelBox{0, 0, 0, 0};
+      cut = cut || !(reach == before);
+    }
+  }
+  return reach;
+}
+
+// The x (or y) interval of [lo, hi] where a coordinate running linearly from `from` at `a` to
+// `to` at `b` is at most `below` or at least `above`; false where it is neither.
+bool BandInterval(double a, double b, double from, double to, double below, double above, double lo, double hi,
+                  bool at_least, double* band_lo, double* band_hi) {
+  if (a == b || from == to) return false;
+  const double limit = at_least ? above : below;
+  if (!std::isfinite(limit)) return false;
+  const double slope = (to - from) / (b - a);
+  const double cut = a + (limit - from) / slope;  // where the coordinate is `limit`
+  // Increasing along the axis: at most the limit below the cut; decreasing: above it.
+  const bool before_cut = (slope > 0) != at_least;
+  *band_lo = before_cut ? lo : std::max(lo, cut);
+  *band_hi = before_cut ? std::min(hi, cut) : hi;
+  return *band_lo < *band_hi;
+}
+
+struct Footprints {
+  PixelBox reach;  // every pixel the quad might touch
+  std::array<PixelBox, kMaxCoversPerQuad> covers;  // pixels it surely paints over
+  int cover_count = 0;
+};
+
+// Where a quad lands. It covers what it paints at alpha 1: all of it when opaque, or its bands,
+// and only when it is axis-aligned and whole (no corner outside the depth range).
+Footprints FootprintOf(const Quad& q, const glstate::ViewportBox& viewport) {
+  Footprints f;
+  const PixelBox clip = ClipOf(q.scissor, viewport);
+  f.reach = clip;
+  if (!viewport.known) return f;
+  const Mat4& m = q.mvp;
+  // A parallel projection keeps w at 1; any other is left to GL, reaching the whole clip.
+  const bool affine = m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f;
+  if (!affine) return f;
+  double wx[kCorners], wy[kCorners];
+  bool within_depth = true;
+  for (int i = 0; i < kCorners; ++i) {
+    const double x = q.corners.positions[i * kPositionComponents + 0];
+    const double y = q.corners.positions[i * kPositionComponents + 1];
+    const double z = q.corners.positions[i * kPositionComponents + 2];
+    const double cx = m[0] * x + m[4] * y + m[8] * z + m[12];
+    const double cy = m[1] * x + m[5] * y + m[9] * z + m[13];
+    const double cz = m[2] * x + m[6] * y + m[10] * z + m[14];
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(cz)) return f;
+    within_depth = within_depth && cz >= -1.0 && cz <= 1.0;
+    wx[i] = (cx + 1.0) * 0.5 * viewport.width + viewport.x;
+    wy[i] = (cy + 1.0) * 0.5 * viewport.height + viewport.y;
+  }
+  const double xmin = std::min({wx[0], wx[1], wx[2], wx[3]});
+  const double xmax = std::max({wx[0], wx[1], wx[2], wx[3]});
+  const double ymin = std::min({wy[0], wy[1], wy[2], wy[3]});
+  const double ymax = std::max({wy[0], wy[1], wy[2], wy[3]});
+  f.reach.Clip(PixelsOf(xmin, ymin, xmax, ymax, false));
+  // Strip order: the left corners (0, 2) share x, the right (1, 3) too, the bottom (0, 1) and
+  // the top (2, 3) share y; a turn or a shear breaks it.
+  const bool axis_aligned = wx[0] == wx[2] && wx[1] == wx[3] && wy[0] == wy[1] && wy[2] == wy[3];
+  if (!axis_aligned || !within_depth) return f;
+  auto add = [&](double x0, double y0, double x1, double y1) {
+    PixelBox cover = PixelsOf(x0, y0, x1, y1, true);
+    cover.Clip(clip);
+    if (!cover.Empty()) f.covers[static_cast<std::size_t>(f.cover_count++)] = cover;
+  };
+  if (q.opaque) {
+    add(xmin, ymin, xmax, ymax);
+    return f;
+  }
+  const auto& tc = q.corners.tex_coords;
+  // s runs along x (the same at both left corners and at both right ones), t along y.
+  const bool s_along_x = tc[0] == tc[4] && tc[2] == tc[6];
+  const bool t_along_y = tc[1] == tc[3] && tc[5] == tc[7];
+  double lo = 0.0, hi = 0.0;
+  if (s_along_x) {
+    for (bool at_least : {false, true})
+      if (BandInterval(wx[0], wx[1], tc[0], tc[2], q.bands.s_below, q.bands.s_above, xmin, xmax, at_least, &lo, &hi))
+        add(lo, ymin, hi, ymax);
+  }
+  if (t_along_y) {
+    for (bool at_least : {false, true})
+      if (BandInterval(wy[0], wy[2], tc[1], tc[5], q.bands.t_below, q.bands.t_above, ymin, ymax, at_least, &lo, &hi))
+        add(xmin, lo, xmax, hi);
+  }
+  return f;
+}
+
+bool SameState(const Quad& a, const Quad& b) {
+  return a.texture == b.texture && a.program == b.program && a.opaque == b.opaque && a.scissor == b.scissor &&
+         std::memcmp(a.mvp.data(), b.mvp.data(), sizeof(GLfloat) * a.mvp.size()) == 0;
+}
+
+void UseState(const Quad& q) {
+  q.program->use();
+  q.program->setMatrix(q.mvp);
+  glstate::EnableVertexAttribs(glstate::kFlagPosColorTex);
+  glstate::ApplyScissor(q.scissor);
+  if (q.opaque)
+    glstate::SetBlending(false);
+  else
+    glstate::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glstate::BindTexture2D(q.texture);
+}
+
+// One draw call for quads [first, last) of `kept`, all of one state.
+void DrawRun(const std::vector<const Quad*>& kept, std::size_t first, std::size_t last) {
+  static std::vector<GLfloat> positions, tex_coords, colors;
+  static std::vector<GLushort> indices;
+  const std::size_t count = last - first;
+  positions.resize(count * kCorners * kPositionComponents);
+  tex_coords.resize(count * kCorners * kTexCoordComponents);
+  colors.resize(count * kCorners * kColorComponents);
+  indices.resize(count * kIndicesPerQuad);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Corners& c = kept[first + i]->corners;
+    std::copy(c.positions.begin(), c.positions.end(), positions.begin() + i * c.positions.size());
+    std::copy(c.tex_coords.begin(), c.tex_coords.end(), tex_coords.begin() + i * c.tex_coords.size());
+    std::copy(c.colors.begin(), c.colors.end(), colors.begin() + i * c.colors.size());
+    for (int k = 0; k < kIndicesPerQuad; ++k)
+      indices[i * kIndicesPerQuad + k] = static_cast<GLushort>(i * kCorners + kQuadIndexPattern[k]);
+  }
+  UseState(*kept[first]);
+  glVertexAttribPointer(kVertexAttribPosition, kPositionComponents, GL_FLOAT, GL_FALSE, 0, positions.data());
+  glVertexAttribPointer(kVertexAttribTexCoords, kTexCoordComponents, GL_FLOAT, GL_FALSE, 0, tex_coords.data());
+  glVertexAttribPointer(kVertexAttribColor, kColorComponents, GL_FLOAT, GL_FALSE, 0, colors.data());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+  ++g_last.draw_calls;
+}
+
+// The old way: one blended strip, at once, under the current state.
+void DrawAlone(const Quad& q) {
+  Quad blended = q;
+  blended.opaque = false;
+  UseState(blended);
+  glVertexAttribPointer(kVertexAttribPosition, kPositionComponents, GL_FLOAT, GL_FALSE, 0, q.corners.positions.data());
+  glVertexAttribPointer(kVertexAttribTexCoords, kTexCoordComponents, GL_FLOAT, GL_FALSE, 0,
+                        q.corners.tex_coords.data());
+  glVertexAttribPointer(kVertexAttribColor, kColorComponents, GL_FLOAT, GL_FALSE, 0, q.corners.colors.data());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, kCorners);
+}
+
+}  // namespace
+
+bool DrawEachQuad() {
+  if (g_draw_each < 0) {
+    const char* value = std::getenv(kDrawEachQuadVariable);
+    g_draw_each = value != nullptr && std::strcmp(value, "1") == 0 ? 1 : 0;
+  }
+  return g_draw_each == 1;
+}
+
+void SetDrawEachQuad(bool on) {
+  Flush();
+  g_draw_each = on ? 1 : 0;
+}
+
+void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
+  if (program == nullptr || !program->valid() || texture.name() == 0) return;
+  bool alpha_one = true;
+  for (int i = 0; i < kCorners; ++i)
+    alpha_one = alpha_one && quad.colors[i * kColorComponents + kColorComponents - 1] == kOpaqueAlpha;
+  Quad q{texture.name(), program, matrix::ModelViewProjection(), glstate::Scissor(), alpha_one && texture.opaque(),
+         OpaqueBands{}, quad};
+  const Texture2D::OpaqueEdges& edges = texture.opaqueEdges();
+  if (alpha_one && !q.opaque && texture.pixelsWide() > 0 && texture.pixelsHigh() > 0) {
+    const float w = static_cast<float>(texture.pixelsWide()) / texture.maxS();
+    const float h = static_cast<float>(texture.pixelsHigh()) / texture.maxT();
+    if (edges.left > 0) q.bands.s_below = (edges.left - kFilterTexels) / w;
+    if (edges.right > 0) q.bands.s_above = (texture.pixelsWide() - edges.right + kFilterTexels) / w;
+    if (edges.top > 0) q.bands.t_below = (edges.top - kFilterTexels) / h;
+    if (edges.bottom > 0) q.bands.t_above = (texture.pixelsHigh() - edges.bottom + kFilterTexels) / h;
+  }
+  if (DrawEachQuad()) {
+    DrawAlone(q);
+    return;
+  }
+  List().push_back(q);
+}
+
+void Flush() {
+  std::vector<Quad>& list = List();
+  if (list.empty()) return;
+  g_last = FlushFigures{};
+  g_last.quads = static_cast<int>(list.size());
+  const glstate::ViewportBox& viewport = glstate::Viewport();
+
+  // From the last quad back: each is dropped when the later opaque ones cover all it could
+  // touch, drawn under a smaller scissor box when they cover a side of it, and each kept
+  // opaque one joins them. The pixels it still draws get the colour they always had.
+  static std::vector<PixelBox> covers;
+  static std::vector<const Quad*> kept;
+  covers.clear();
+  kept.clear();
+  for (std::size_t i = list.size(); i-- > 0;) {
+    Quad& q = list[i];
+    const Footprints f = FootprintOf(q, viewport);
+    const PixelBox& reach = f.reach;
+    const PixelBox seen = Uncovered(reach, covers);
+    if (seen.Empty()) {
+      ++g_last.dropped;
+      continue;
+    }
+    if (reach.Area() - seen.Area() >= kMinTrimmedPixels) {
+      q.scissor = glstate::ScissorBox{true, seen.x0, seen.y0, seen.x1 - seen.x0, seen.y1 - seen.y0};
+      ++g_last.trimmed;
+    }
+    kept.push_back(&q);
+    if (q.opaque) ++g_last.opaque;
+    for (int c = 0; c < f.cover_count; ++c) AddCover(f.covers[static_cast<std::size_t>(c)], &covers);
+  }
+  std::reverse(kept.begin(), kept.end());
+
+  for (std::size_t first = 0; first < kept.size();) {
+    std::size_t last = first + 1;
+    while (last < kept.size() && last - first < kMaxQuadsPerCall && SameState(*kept[first], *kept[last])) ++last;
+    DrawRun(kept, first, last);
+    first = last;
+  }
+  list.clear();
+  // Whatever draws next finds GL as the game left it: blending on, the game's scissor box.
+  glstate::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glstate::ApplyScissor(glstate::Scissor());
+}
+
+void FlushIfUses(GLuint texture) {
+  const std::vector<Quad>& list = List();
+  if (std::any_of(list.begin(), list.end(), [&](const Quad& q) { return q.texture == texture; })) Flush();
+}
+
+std::size_t Pending() { return List().size(); }
+
+const FlushFigures& LastFlush() { return g_last; }
+
+}  // namespace engine::quads

@@ -1,0 +1,324 @@
+// The frame's quad list: which quads a later opaque one hides (the cover rule), the bands drawn
+// under a smaller scissor box, runs of one texture in one draw call, and textures changed or
+// deleted while quads that use them wait. Every case is drawn twice, through the list and with
+// each quad drawn at once, and the two frames must match to the byte.
+#include <functional>
+
+#include "drawing_fixture.h"
+#include "engine/gl_state.h"
+#include "engine/gl_view.h"
+#include "engine/matrix.h"
+#include "engine/quad_batch.h"
+
+namespace drawing_test {
+namespace {
+
+constexpr int kSide = 8;  // pixels of each fixture picture
+constexpr char kOpaqueRed[] = "quad_list_red.png";
+constexpr char kOpaqueGreen[] = "quad_list_green.png";
+constexpr char kAlmostOpaqueGreen[] = "quad_list_green_254.png";  // one texel, mid-picture, at alpha 254
+constexpr char kQuadrants[] = "quad_list_quadrants.png";
+// A gate: opaque doors of 6 columns on each side of 4 clear ones, 16 x 8.
+constexpr char kGate[] = "quad_list_gate.png";
+constexpr int kGateWidth = 16, kGateDoor = 6, kGateGap = 4;
+constexpr std::uint8_t kAlmostOpaque = 254;
+constexpr float kAlmostOne = 0.99f;
+
+// The earlier quad of the cover cases: red at (100, 100), 40 points square (engine y upward).
+constexpr float kEarlierX = 100.0f, kEarlierY = 100.0f, kEarlierSide = 40.0f;
+
+class QuadListTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    ASSERT_TRUE(ctx->WritePicture(kOpaqueRed, Picture(kSide, kSide, kRed)));
+    ASSERT_TRUE(ctx->WritePicture(kOpaqueGreen, Picture(kSide, kSide, kGreen)));
+    Picture almost(kSide, kSide, kGreen);
+    almost.Set(kSide / 2, kSide / 2, Rgba{0, 255, 0, kAlmostOpaque});
+    ASSERT_TRUE(ctx->WritePicture(kAlmostOpaqueGreen, almost));
+    ASSERT_TRUE(ctx->WritePicture(kQuadrants, Quadrants(kSide, kSide)));
+    Picture gate(kGateWidth, kSide, kBlue);
+    gate.Fill(kGateDoor, 0, kGateGap, kSide, Rgba{0, 0, 0, 0});
+    ASSERT_TRUE(ctx->WritePicture(kGate, gate));
+    for (const char* name : {kOpaqueRed, kOpaqueGreen, kAlmostOpaqueGreen, kQuadrants, kGate})
+      ASSERT_TRUE(Textures()->Add(name)->Loaded()) << name;
+  }
+  void TearDown() override {
+    engine::quads::SetDrawEachQuad(false);
+    engine::glstate::DisableScissor();
+  }
+
+  ZrCCTexture2D* T(const char* name) { return Textures()->Add(name); }
+
+  // The frame `draw` leaves, through the list or each quad at once; the list's figures of it.
+  Picture Render(const std::function<void()>& draw, bool eachQuad) {
+    engine::quads::SetDrawEachQuad(eachQuad);
+    ctx->BeginFrame(kBlack);
+    draw();
+    Picture frame = Frame();  // reading the frame draws the kept quads first
+    engine::glstate::DisableScissor();
+    engine::quads::SetDrawEachQuad(false);
+    return frame;
+  }
+
+  // Draws both ways; the frames must be the same to the byte. The list's figures of the draw.
+  engine::quads::FlushFigures RenderBothWays(const std::function<void()>& draw) {
+    const Picture each = Render(draw, true);
+    const Picture listed = Render(draw, false);
+    const engine::quads::FlushFigures figures = engine::quads::LastFlush();
+    EXPECT_EQ(engine::quads::Pending(), 0u);
+    EXPECT_TRUE(each.bytes() == listed.bytes()) << "the list changed the picture";
+    listedFrame = listed;
+    return figures;
+  }
+
+  Picture listedFrame{1, 1};
+};
+
+void DrawEarlier(ZrCCTexture2D* red) { red->Draw(kEarlierX, kEarlierY, kEarlierSide, kEarlierSide); }
+
+struct CoverCase {
+  const char* name;
+  std::function<void(QuadListTest*)> later;  // drawn after the red quad
+  int dropped;                               // 1: the red quad is hidden and left out
+};
+void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.name; }
+
+class CoverRuleTest : public QuadListTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoverRuleTest, ALaterOpaqueQuadHidesAnEarlierOneOnlyWhenItCoversAllOfIt) {
+  const CoverCase& c = GetParam();
+  const auto figures = RenderBothWays([&] {
+    DrawEarlier(T(kOpaqueRed));
+    c.later(this);
+  });
+  EXPECT_EQ(figures.dropped, c.dropped);
+  const Picture withRed = listedFrame;
+  const Picture withoutRed = Render([&] { c.later(this); }, true);
+  EXPECT_EQ(withRed.bytes() != withoutRed.bytes(), c.dropped == 0)
+      << "a kept red quad shows somewhere, a dropped one nowhere";
+}
+
+void Green(float x, float y, float side) { ZrCCTexture2DManager::SharedObject()->Add(kOpaqueGreen)->Draw(x, y, side, side); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoverRuleTest,
+    ::testing::Values(
+        CoverCase{"ALargerOpaqueQuadHidesIt", [](QuadListTest*) { Green(90, 90, 60); }, 1},
+        CoverCase{"TheSameRectangleHidesIt", [](QuadListTest*) { Green(100, 100, 40); }, 1},
+        CoverCase{"ATranslucentTextureDoesNot",
+                  [](QuadListTest*) { ZrCCTexture2DManager::SharedObject()->Add(kAlmostOpaqueGreen)->Draw(90, 90, 60, 60); }, 0},
+        CoverCase{"AVertexAlphaBelowOneDoesNot",
+                  [](QuadListTest*) {
+                    ZrCCTexture2D* green = ZrCCTexture2DManager::SharedObject()->Add(kOpaqueGreen);
+                    green->Set_AlphaColor(kAlmostOne);
+                    green->Draw(90, 90, 60, 60);
+                    green->Set_AlphaColor(1.0f);
+                  },
+                  0},
+        CoverCase{"OneUnderASmallerScissorDoesNot",
+                  [](QuadListTest*) {
+                    engine::GLView::shared()->setScissorInPoints(100, 100, 39, 40);
+                    Green(90, 90, 60);
+                    engine::glstate::DisableScissor();
+                  },
+                  0},
+        CoverCase{"OneAPixelShortOnTheLeftDoesNot", [](QuadListTest*) { Green(101, 90, 60); }, 0},
+        CoverCase{"OneAPixelShortOnTheRightDoesNot", [](QuadListTest*) { Green(79, 90, 60); }, 0},
+        CoverCase{"OneAPixelShortAtTheBottomDoesNot", [](QuadListTest*) { Green(90, 101, 60); }, 0},
+        CoverCase{"OneAPixelShortAtTheTopDoesNot", [](QuadListTest*) { Green(90, 79, 60); }, 0},
+        CoverCase{"OneFarAwayDoesNot", [](QuadListTest*) { Green(300, 200, 60); }, 0},
+        CoverCase{"TwoSideBySideHideItAsOne",
+                  [](QuadListTest*) {
+                    ZrCCTexture2D* green = ZrCCTexture2DManager::SharedObject()->Add(kOpaqueGreen);
+                    green->Draw(90, 90, 30, 60);
+                    green->Draw(120, 90, 30, 60);
+                  },
+                  1},
+        // 10 points a texel: the left door spans x 96 to 156, one texel of filtering in.
+        CoverCase{"TheOpaqueDoorOfAClearPictureHidesIt",
+                  [](QuadListTest*) { ZrCCTexture2DManager::SharedObject()->Add(kGate)->Draw(96, 90, 160, 60); }, 1},
+        // The door's last texel spans x 134 to 144: smoothed into the clear one past it, it
+        // lets the red quad's right columns show faintly.
+        CoverCase{"TheDoorsLastTexelDoesNot",
+                  [](QuadListTest*) { ZrCCTexture2DManager::SharedObject()->Add(kGate)->Draw(84, 90, 160, 60); }, 0},
+        CoverCase{"TheClearMiddleOfThePictureDoesNot",
+                  [](QuadListTest*) { ZrCCTexture2DManager::SharedObject()->Add(kGate)->Draw(40, 90, 160, 60); }, 0},
+        CoverCase{"TheDoorAtAlphaBelowOneDoesNot",
+                  [](QuadListTest*) {
+                    ZrCCTexture2D* gate = ZrCCTexture2DManager::SharedObject()->Add(kGate);
+                    gate->Set_AlphaColor(kAlmostOne);
+                    gate->Draw(96, 90, 160, 60);
+                    gate->Set_AlphaColor(1.0f);
+                  },
+                  0},
+        CoverCase{"TheDoorOfAMirroredPictureHidesIt",
+                  [](QuadListTest*) { ZrCCTexture2DManager::SharedObject()->Add(kGate)->Draw(-16, 90, 160, 60, true, false); },
+                  1},
+        CoverCase{"OneMovedOverItByTheModelViewHidesIt",
+                  [](QuadListTest*) {
+                    engine::matrix::PushModelView();
+                    engine::matrix::TranslateModelView(90, 90, 0);
+                    Green(0, 0, 60);
+                    engine::matrix::PopModelView();
+                  },
+                  1},
+        CoverCase{"OneMovedAwayByTheModelViewDoesNot",
+                  [](QuadListTest*) {
+                    engine::matrix::PushModelView();
+                    engine::matrix::TranslateModelView(200, 0, 0);
+                    Green(90, 90, 60);
+                    engine::matrix::PopModelView();
+                  },
+                  0},
+        CoverCase{"OneScaledDownByTheModelViewDoesNot",
+                  [](QuadListTest*) {
+                    engine::matrix::PushModelView();
+                    engine::matrix::ScaleModelView(0.5f, 0.5f, 1.0f);
+                    Green(90, 90, 60);
+                    engine::matrix::PopModelView();
+                  },
+                  0}),
+    [](const ::testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
+
+TEST_F(QuadListTest, AQuadUnderAScissorIsHiddenByOneCoveringOnlyItsBox) {
+  const auto figures = RenderBothWays([&] {
+    engine::GLView::shared()->setScissorInPoints(kEarlierX, kEarlierY, kEarlierSide, kEarlierSide);
+    T(kOpaqueRed)->Draw(0, 0, 480, 320);
+    engine::glstate::DisableScissor();
+    T(kOpaqueGreen)->Draw(kEarlierX, kEarlierY, kEarlierSide, kEarlierSide);
+  });
+  EXPECT_EQ(figures.dropped, 1);
+  EXPECT_EQ(ColourBox(listedFrame, kGreen), (Box{100, 180, 40, 40}));
+}
+
+TEST_F(QuadListTest, AQuadHiddenButForABandIsDrawnOnlyInTheBand) {
+  const auto figures = RenderBothWays([&] {
+    T(kOpaqueRed)->Draw(0, 0, 480, 320);    // the background
+    T(kOpaqueGreen)->Draw(0, 0, 480, 300);  // hides all but the top 20 rows
+  });
+  EXPECT_EQ(figures.dropped, 0);
+  EXPECT_EQ(figures.trimmed, 1);
+  EXPECT_EQ(ColourBox(listedFrame, kRed), (Box{0, 0, 480, 20}));
+  EXPECT_EQ(ColourBox(listedFrame, kGreen), (Box{0, 20, 480, 300}));
+}
+
+// A window of any size stretches the design screen by odd factors: edges then fall anywhere
+// between pixel centres, and the frames must still match.
+struct OddScale {
+  float width, height;  // design points spread over the 480 x 320 frame
+};
+class QuadListOddScaleTest : public QuadListTest, public ::testing::WithParamInterface<OddScale> {};
+
+TEST_P(QuadListOddScaleTest, LayersOfBoardsAndAGateDrawTheSameFrame) {
+  const OddScale scale = GetParam();
+  const auto figures = RenderBothWays([&] {
+    engine::matrix::SetProjection(engine::matrix::Ortho(0.0f, scale.width, 0.0f, scale.height, -1.0f, 1.0f));
+    T(kQuadrants)->Draw(0, 0, 480, 320);  // the background
+    for (float board : {0.0f, 240.0f}) {
+      T(kOpaqueRed)->Draw(board, 0, 240, 297);
+      T(kAlmostOpaqueGreen)->Draw(board + 33.3f, 50.7f, 61.1f, 47.9f);  // a sprite
+      T(kGate)->Draw(board, 0, 240, 297);                               // the closing gate
+    }
+    T(kOpaqueGreen)->Draw(0, 0, 480, 297);  // the gate closed over both boards
+  });
+  EXPECT_GE(figures.dropped, 4) << "the boards and sprites under the closed gate";
+  EXPECT_EQ(figures.trimmed, 1) << "the background, but for the top bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, QuadListOddScaleTest,
+                         ::testing::Values(OddScale{480.0f, 320.0f}, OddScale{437.3f, 301.7f},
+                                           OddScale{499.9f, 333.3f}, OddScale{461.0f, 347.0f}));
+
+TEST_F(QuadListTest, OpaqueQuadsAreDrawnWithoutBlendingAndTheOthersWithIt) {
+  const auto figures = RenderBothWays([&] {
+    T(kOpaqueRed)->Draw(0, 0, 40, 40);
+    T(kAlmostOpaqueGreen)->Draw(50, 0, 40, 40);
+    ZrCCTexture2D* green = T(kOpaqueGreen);
+    green->Set_AlphaColor(0.5f);
+    green->Draw(100, 0, 40, 40);
+    green->Set_AlphaColor(1.0f);
+    green->Draw(150, 0, 40, 40);
+  });
+  EXPECT_EQ(figures.opaque, 2);
+  ExpectNear(listedFrame.At(120, 300), Rgba{0, 128, 0, 255}, "green at half alpha over black");
+}
+
+struct BatchCase {
+  const char* name;
+  std::vector<const char*> textures;  // one quad each, left to right
+  int drawCalls;
+};
+void PrintTo(const BatchCase& c, std::ostream* out) { *out << c.name; }
+
+class QuadBatchTest : public QuadListTest, public ::testing::WithParamInterface<BatchCase> {};
+
+TEST_P(QuadBatchTest, ConsecutiveQuadsOfOneTextureAndStateAreOneDrawCall) {
+  const BatchCase& c = GetParam();
+  const auto figures = RenderBothWays([&] {
+    float x = 0.0f;
+    for (const char* name : c.textures) {
+      T(name)->Draw(x, 10, 20, 20);
+      x += 25.0f;
+    }
+  });
+  EXPECT_EQ(figures.quads, static_cast<int>(c.textures.size()));
+  EXPECT_EQ(figures.draw_calls, c.drawCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuadBatchTest,
+    ::testing::Values(BatchCase{"TenOfOneTexture", std::vector<const char*>(10, kQuadrants), 1},
+                      BatchCase{"TwoTexturesTakingTurns",
+                                {kQuadrants, kOpaqueRed, kQuadrants, kOpaqueRed, kQuadrants, kOpaqueRed}, 6},
+                      BatchCase{"TwoRuns", {kQuadrants, kQuadrants, kQuadrants, kOpaqueRed, kOpaqueRed}, 2}),
+    [](const ::testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
+
+TEST_F(QuadListTest, QuadsOfOneTextureUnderDifferentTransformsAreSeparateCalls) {
+  const auto figures = RenderBothWays([&] {
+    T(kQuadrants)->Draw(0, 0, 20, 20);
+    engine::matrix::PushModelView();
+    engine::matrix::TranslateModelView(100, 0, 0);
+    T(kQuadrants)->Draw(0, 0, 20, 20);
+    engine::matrix::PopModelView();
+  });
+  EXPECT_EQ(figures.draw_calls, 2);
+  EXPECT_EQ(DrawnBox(listedFrame), (Box{0, 300, 120, 20}));
+}
+
+TEST_F(QuadListTest, ADeletedTextureStillShowsInTheQuadsDrawnBefore) {
+  T(kOpaqueRed)->Draw(0, 0, 40, 40);
+  ASSERT_EQ(engine::quads::Pending(), 1u);
+  Textures()->Remove(kOpaqueRed);
+  EXPECT_EQ(engine::quads::Pending(), 0u) << "the kept quads are drawn before their texture goes";
+  EXPECT_EQ(ColourBox(Frame(), kRed), (Box{0, 280, 40, 40}));
+}
+
+TEST_F(QuadListTest, ChangedFilteringAppliesOnlyToTheQuadsDrawnAfter) {
+  const auto figures = RenderBothWays([&] {
+    ZrCCTexture2D* quadrants = T(kQuadrants);
+    quadrants->Attribute_AntiAlias_Set(true);
+    quadrants->Draw(0, 0, 100, 100);
+    quadrants->Attribute_AntiAlias_Set(false);
+    quadrants->Draw(120, 0, 100, 100);
+  });
+  EXPECT_EQ(figures.quads, 1) << "the smooth quad was drawn when the filtering changed";
+  // Smooth: a blend of red and green halfway along the top edge; crisp: one or the other.
+  const Rgba smooth = listedFrame.At(50, 260);
+  EXPECT_TRUE(smooth.r > 0 && smooth.g > 0) << ToString(smooth);
+  const Rgba crisp = listedFrame.At(170, 260);
+  EXPECT_TRUE(crisp.r == 0 || crisp.g == 0) << ToString(crisp);
+}
+
+TEST_F(QuadListTest, AnOtherKindOfDrawComesOverTheQuadsDrawnBefore) {
+  RenderBothWays([&] {
+    T(kOpaqueRed)->Draw(0, 0, 40, 40);
+    VemoGraphic_SetColor(0.0f, 0.0f, 1.0f, 1.0f);
+    VemoGraphic_FillRect(0, 280, 40, 40);  // screen coordinates: over the red quad
+  });
+  EXPECT_EQ(ColourBox(listedFrame, kRed).w, 0);
+  EXPECT_EQ(ColourBox(listedFrame, kBlue), (Box{0, 280, 40, 40}));
+}
+
+}  // namespace
+}  // namespace drawing_test
