@@ -99,9 +99,10 @@ std::unique_ptr<PlatformPictures>& PlatformPicturesSlot() {
 PlatformPictures* PlatformPictures::shared() { return PlatformPicturesSlot().get(); }
 void PlatformPictures::setShared(std::unique_ptr<PlatformPictures> pictures) { PlatformPicturesSlot() = std::move(pictures); }
 
-bool Image::initWithPlatformPicture(int handle, int width, int height) {
+bool Image::initWithPlatformPicture(int handle, int width, int height, bool opaque) {
   pixels_.reset();
   platform_ = 0;
+  platform_opaque_ = opaque;
   width_ = height_ = 0;
   if (handle == 0 || width <= 0 || height <= 0 || width > kLargestPictureSide || height > kLargestPictureSide)
     return false;

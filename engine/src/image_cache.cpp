@@ -82,7 +82,9 @@ ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
   // The platform's decoder took the picture off the frame already.
   if (PlatformPictures* platform = PlatformPictures::shared()) {
     int handle = 0, width = 0, height = 0;
-    if (platform->find(path, &handle, &width, &height) && out->initWithPlatformPicture(handle, width, height)) {
+    bool opaque = false;
+    if (platform->find(path, &handle, &width, &height, &opaque) &&
+        out->initWithPlatformPicture(handle, width, height, opaque)) {
       std::lock_guard<std::mutex> lock(mutex_);
       ++stats_.hits;
       return Result::kFromMemory;

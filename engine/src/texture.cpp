@@ -81,9 +81,14 @@ bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
   height_ = static_cast<unsigned>(image.height());
   pixels_per_point_ = pixels_per_point;
   max_s_ = max_t_ = 1.0f;
-  // A platform's picture has no pixels here to look at: it counts as see-through everywhere,
-  // always blended and never hiding what lies under it.
-  opaque_edges_ = platform_picture ? OpaqueEdges() : OpaqueEdgesOf(image);
+  // A platform's picture has no pixels here to look at: opaque whole when its file has no alpha
+  // at all, else it counts as see-through everywhere (always blended, hiding nothing under it).
+  if (platform_picture) {
+    opaque_edges_ = OpaqueEdges();
+    if (image.platformPictureOpaque()) opaque_edges_ = {image.width(), image.width(), image.height(), image.height()};
+  } else {
+    opaque_edges_ = OpaqueEdgesOf(image);
+  }
   opaque_ = opaque_edges_.left == image.width();  // every column whole: every texel
   program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
   perf::AddUpload(perf::NowSeconds() - start);

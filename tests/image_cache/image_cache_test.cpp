@@ -192,11 +192,12 @@ TEST_F(ImageCacheTest, PrefetchFillsFreeRoomWithoutPushingAnythingOut) {
 // A platform's own decoder (the browser's on the web) holding some pictures by path.
 class FakePlatformPictures final : public engine::PlatformPictures {
  public:
-  bool find(const std::string& path, int* handle, int* width, int* height) override {
+  bool find(const std::string& path, int* handle, int* width, int* height, bool* opaque) override {
     if (path != held) return false;
     *handle = 7;
     *width = 8;
     *height = 5;
+    *opaque = true;
     return true;
   }
   bool upload(int) override { return true; }
@@ -229,6 +230,7 @@ TEST_F(PlatformPicturesTest, APictureThePlatformHoldsIsTakenFromItWithoutADecode
   EXPECT_EQ(image.platformPicture(), 7);
   EXPECT_EQ(image.width(), 8) << "the platform's size, not the file's";
   EXPECT_EQ(image.height(), 5);
+  EXPECT_TRUE(image.platformPictureOpaque());
   EXPECT_TRUE(image.pixels().empty());
   // One it does not hold (yet) decodes here, as ever, with pixels of its own.
   EXPECT_EQ(Load(other, &image), Result::kDecoded);

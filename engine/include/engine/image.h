@@ -23,9 +23,11 @@ class Image {
   bool initWithRawRGBA(int width, int height, std::vector<std::uint8_t> pixels);
   // A picture the platform decoded and holds itself (PlatformPictures): no pixels here, its
   // texture is uploaded by the platform.
-  bool initWithPlatformPicture(int handle, int width, int height);
+  // `opaque`: every pixel is opaque (the file has no alpha at all).
+  bool initWithPlatformPicture(int handle, int width, int height, bool opaque = false);
   // The platform's picture, 0 for pixels of our own.
   int platformPicture() const { return platform_; }
+  bool platformPictureOpaque() const { return platform_opaque_; }
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -37,6 +39,7 @@ class Image {
   int width_ = 0;
   int height_ = 0;
   int platform_ = 0;
+  bool platform_opaque_ = false;
   std::shared_ptr<const std::vector<std::uint8_t>> pixels_;
 };
 
@@ -46,8 +49,9 @@ class Image {
 class PlatformPictures {
  public:
   virtual ~PlatformPictures() = default;
-  // The decoded picture of the file at `path`: true with its handle and size when it is ready.
-  virtual bool find(const std::string& path, int* handle, int* width, int* height) = 0;
+  // The decoded picture of the file at `path`: true with its handle and size when it is ready,
+  // and whether the file has no alpha at all (every pixel opaque).
+  virtual bool find(const std::string& path, int* handle, int* width, int* height, bool* opaque) = 0;
   // Uploads the picture into the GL_TEXTURE_2D bound now (RGBA, straight alpha, rows from the
   // top, as a texture of our own pixels). False when it cannot.
   virtual bool upload(int handle) = 0;
