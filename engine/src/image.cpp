@@ -89,6 +89,29 @@ PngCheck CheckPng(const std::uint8_t* data, std::size_t size, std::vector<std::u
 
 }  // namespace
 
+namespace {
+std::unique_ptr<PlatformPictures>& PlatformPicturesSlot() {
+  static std::unique_ptr<PlatformPictures>* slot = new std::unique_ptr<PlatformPictures>();  // lives as long as the process
+  return *slot;
+}
+}  // namespace
+
+PlatformPictures* PlatformPictures::shared() { return PlatformPicturesSlot().get(); }
+void PlatformPictures::setShared(std::unique_ptr<PlatformPictures> pictures) { PlatformPicturesSlot() = std::move(pictures); }
+
+bool Image::initWithPlatformPicture(int handle, int width, int height, bool opaque) {
+  pixels_.reset();
+  platform_ = 0;
+  platform_opaque_ = opaque;
+  width_ = height_ = 0;
+  if (handle == 0 || width <= 0 || height <= 0 || width > kLargestPictureSide || height > kLargestPictureSide)
+    return false;
+  platform_ = handle;
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
 const std::vector<std::uint8_t>& Image::pixels() const {
   static const std::vector<std::uint8_t> kNone;
   return pixels_ ? *pixels_ : kNone;
@@ -103,6 +126,7 @@ bool Image::initWithImageFile(const std::string& path) {
 
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t size) {
   width_ = height_ = 0;
+  platform_ = 0;
   pixels_.reset();
   if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return false;
   std::vector<std::uint8_t> cleaned;
@@ -132,6 +156,7 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t size) {
 
 bool Image::initWithRawRGBA(int width, int height, std::vector<std::uint8_t> pixels) {
   if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height * 4) return false;
+  platform_ = 0;
   width_ = width;
   height_ = height;
   pixels_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(pixels));

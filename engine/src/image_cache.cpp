@@ -79,6 +79,17 @@ bool ImageCache::IdentityOf(const std::string& path, FileIdentity* out) {
 }
 
 ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
+  // The platform's decoder took the picture off the frame already.
+  if (PlatformPictures* platform = PlatformPictures::shared()) {
+    int handle = 0, width = 0, height = 0;
+    bool opaque = false;
+    if (platform->find(path, &handle, &width, &height, &opaque) &&
+        out->initWithPlatformPicture(handle, width, height, opaque)) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++stats_.hits;
+      return Result::kFromMemory;
+    }
+  }
   // A hit is told by the file's identity alone: the file is read only to be decoded.
   FileIdentity identity;
   const bool exists = IdentityOf(path, &identity);
@@ -119,6 +130,10 @@ ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
 }
 
 void ImageCache::prefetch(std::vector<std::string> paths) {
+  if (PlatformPictures* platform = PlatformPictures::shared()) {
+    platform->prefetch(paths);
+    return;
+  }
   if (!kHasBackgroundDecoder) return;
   {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -51,8 +51,11 @@ bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   if (largest > 0 && (image.width() > largest || image.height() > largest)) return false;
+  // A platform's upload says itself whether it worked. The GL error checks are for our own
+  // pixels: in a browser each one makes the page wait for the GPU, a millisecond or so a time.
+  const bool platform_picture = image.platformPicture() != 0;
   constexpr int kStaleErrorsAtMost = 8;  // GL keeps a few error flags; an earlier call's are not this upload's
-  for (int i = 0; i < kStaleErrorsAtMost && glGetError() != GL_NO_ERROR; ++i) {
+  for (int i = 0; !platform_picture && i < kStaleErrorsAtMost && glGetError() != GL_NO_ERROR; ++i) {
   }
   const double start = perf::NowSeconds();
   if (name_ != 0) quads::FlushIfUses(name_);  // kept quads show the old picture
@@ -64,16 +67,28 @@ bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.data());
-  if (glGetError() != GL_NO_ERROR) return false;  // out of memory, or a size the driver refuses
+  if (platform_picture) {
+    PlatformPictures* platform = PlatformPictures::shared();
+    if (platform == nullptr || !platform->upload(image.platformPicture())) return false;
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.data());
+    if (glGetError() != GL_NO_ERROR) return false;  // out of memory, or a size the driver refuses
+  }
   perf::AddTextureBytes(kBytesPerPixel * (std::int64_t{image.width()} * image.height() -
                                           std::int64_t{width_} * height_));
   width_ = static_cast<unsigned>(image.width());
   height_ = static_cast<unsigned>(image.height());
   pixels_per_point_ = pixels_per_point;
   max_s_ = max_t_ = 1.0f;
-  opaque_edges_ = OpaqueEdgesOf(image);
+  // A platform's picture has no pixels here to look at: opaque whole when its file has no alpha
+  // at all, else it counts as see-through everywhere (always blended, hiding nothing under it).
+  if (platform_picture) {
+    opaque_edges_ = OpaqueEdges();
+    if (image.platformPictureOpaque()) opaque_edges_ = {image.width(), image.width(), image.height(), image.height()};
+  } else {
+    opaque_edges_ = OpaqueEdgesOf(image);
+  }
   opaque_ = opaque_edges_.left == image.width();  // every column whole: every texel
   program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
   perf::AddUpload(perf::NowSeconds() - start);

@@ -4,16 +4,21 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "App/GameTrace.h"
 #include "App/NativeEntry.h"
 #include "Trumbelox/TrumbeloxPlayMenu.h"
+#include "Vemo/VemoGraphic.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/perf.h"
 #include "engine/platform.h"
 #include "engine/web/frame_pacing.h"
 #include "engine/web/web.h"
@@ -33,6 +38,15 @@ struct WebHost {
   std::unique_ptr<engine::web::Canvas> canvas;
   engine::web::FrameSteps steps;
   long long frames = 0;  // frames drawn
+  // Every animation frame since the last minigames_web_frames(): its timestamp (ms), the
+  // steps it took (-1 while the game stood still, away) and how long its code ran (ms). For
+  // the browser test's frame pacing.
+  struct FrameRecord {
+    double timestamp_ms;
+    int steps;
+    double run_ms;
+  };
+  std::deque<FrameRecord> frame_log;
   bool started = false;
   bool ended = false;
   std::string state;  // the last answer of minigames_web_state()
@@ -54,7 +68,16 @@ void EndGame() {
   engine::web::WhenSavesStored([] { engine::web::ShowClosedCard(); });
 }
 
-void Frame() {
+constexpr size_t kFrameLogLimit = 1 << 14;
+
+void LogFrame(double timestamp_seconds, int steps, double began_seconds) {
+  WebHost& host = Host();
+  if (host.frame_log.size() >= kFrameLogLimit) host.frame_log.pop_front();
+  host.frame_log.push_back({timestamp_seconds * 1000.0, steps, (engine::web::Seconds() - began_seconds) * 1000.0});
+}
+
+void Frame(double timestamp_seconds) {
+  const double began = engine::web::Seconds();
   WebHost& host = Host();
   engine::Director* director = engine::Director::shared();
   if (director->isEndRequested()) {
@@ -65,13 +88,18 @@ void Frame() {
   // is not owed when it comes back.
   if (host.canvas->InBackground() || !host.canvas->HasContext()) {
     host.steps = engine::web::FrameSteps();
+    LogFrame(timestamp_seconds, -1, began);
     return;
   }
-  const int steps = host.steps.Advance(engine::web::Seconds());
-  if (steps == 0) return;  // the browser shows the last picture again
+  const int steps = host.steps.Advance(timestamp_seconds);
+  if (steps == 0) {  // the browser shows the last picture again
+    LogFrame(timestamp_seconds, 0, began);
+    return;
+  }
   for (int i = 1; i < steps; ++i) director->update(engine::web::FrameSteps::kStepSeconds);
   director->mainLoop(engine::web::FrameSteps::kStepSeconds);
   ++host.frames;
+  LogFrame(timestamp_seconds, steps, began);
   engine::TakeFrameLog();  // the lines went to the console already; the frame's list is not kept
 
   engine::PlatformServices* platform = engine::PlatformServices::shared();
@@ -129,6 +157,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_state() {
   }
   json += ",\"question\":" + JsonBool(engine::web::LeaveQuestionOpen());
   json += ",\"pictures\":" + std::to_string(engine::FileUtils::shared()->pixelsPerPoint());
+  // Pictures loaded so far: loads, of them decoded in the engine (on the page's thread), and
+  // the time in the loads (ms).
+  const engine::perf::ImageTotals& images = engine::perf::Images();
+  char totals[96];
+  std::snprintf(totals, sizeof totals, ",\"images\":[%llu,%llu,%.1f]", static_cast<unsigned long long>(images.fileLoads),
+                static_cast<unsigned long long>(images.decodes), images.loadSeconds * 1000.0);
+  json += totals;
   json += ",\"language\":" + GameTrace_JsonString(engine::PlatformServices::shared()->language());
   if (host.started) {
     GameTraceValues values;
@@ -137,6 +172,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_state() {
     for (const auto& field : values.fields) json += ",\"" + field.first + "\":" + field.second;
   }
   host.state = json + "}";
+  return host.state.c_str();
+}
+
+// The animation frames since the last call, as JSON [[timestamp_ms, steps, run_ms], ...]
+// (steps -1: the game stood still); the list starts afresh.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* minigames_web_frames() {
+  WebHost& host = Host();
+  std::string json = "[";
+  char item[64];
+  for (size_t i = 0; i < host.frame_log.size(); ++i) {
+    const WebHost::FrameRecord& r = host.frame_log[i];
+    std::snprintf(item, sizeof item, "%s[%.3f,%d,%.2f]", i ? "," : "", r.timestamp_ms, r.steps, r.run_ms);
+    json += item;
+  }
+  host.frame_log.clear();
+  host.state = json + "]";
   return host.state.c_str();
 }
 
@@ -166,6 +217,12 @@ int main() {
     engine::web::ShowPageError("This browser cannot show the game: " + error + ".");
     return 0;
   }
+  // Pictures decode in the browser's decoder from the start, so no screen's first frame waits
+  // for them (a picture not decoded yet when it is first drawn decodes in the engine).
+  if (engine::web::InstallBrowserPictures())
+    VemoGraphic_PrefetchImages();
+  else
+    engine::Log("minigames: this browser has no image decoder for the page; pictures decode as they are drawn");
   if (!engine::web::InstallAudio(&error)) engine::LogFormat("minigames: no sound (%s); playing silently", error.c_str());
   engine::web::InstallPlatformServices();
   engine::web::MountSaveDirectory(kSaveDir, &StartGame);

@@ -52,6 +52,8 @@
       element('loading').hidden = true;
       element('error').hidden = false;
     },
+    // Shown while the browser refuses the saves, gone once one is kept again.
+    showSaveNotice: function(show) { element('save-notice').hidden = !show; },
     ready: function() {
       started = true;
       element('loading').hidden = true;
@@ -70,13 +72,23 @@
   var setStatus = function(text) {
     var progress = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
     if (progress && Number(progress[2]) > 0) {
-      element('loading-bar').style.width = Math.round(100 * Number(progress[1]) / Number(progress[2])) + '%';
+      // A compressed download may report more bytes than its announced size.
+      element('loading-bar').style.width = Math.min(100, Math.round(100 * Number(progress[1]) / Number(progress[2]))) + '%';
     }
   };
 
   // What the game and its sound are doing, for tests and the browser's console.
   window.minigames = {
     state: function() { return JSON.parse(Module.UTF8ToString(Module._minigames_web_state())); },
+    frames: function() { return JSON.parse(Module.UTF8ToString(Module._minigames_web_frames())); },
+    pictures: function() {
+      var p = Module.engineWebPictures;
+      return p ? { decoded: p.decoded, failed: p.failed, waiting: p.queue.length + p.inFlight, uploads: p.uploads, uploadMs: p.uploadMs } : null;
+    },
+    saves: function() {
+      var s = Module.engineWebSaves;
+      return s ? { stored: s.stored, failures: s.failures, notice: !element('save-notice').hidden } : null;
+    },
     audio: function() { return Module.engineWebAudio ? Module.engineWebAudio.report() : null; },
   };
 
@@ -89,6 +101,18 @@
   var pictureDensity = Math.max(deviceW, deviceH) >= kHighDensityFrom * kDesignLong &&
       Math.min(deviceW, deviceH) >= kHighDensityFrom * kDesignShort ? 2 : 1;
   window.minigamesPage.pictureDensity = pictureDensity;
+
+  // The service worker keeps this build's files for offline play, with this screen's package
+  // (only where the browser allows service workers: https, or this machine's own address).
+  window.minigames.offline = null;
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.minigames.offline = navigator.serviceWorker.register('sw.js?pictures=' + pictureDensity).then(function(registration) {
+      return registration;
+    }, function(error) {
+      console.warn('minigames: no offline play: ' + error);
+      return null;
+    });
+  }
 
   window.Module = {
     canvas: element('canvas'),

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -187,3 +188,61 @@ TEST_F(ImageCacheTest, PrefetchFillsFreeRoomWithoutPushingAnythingOut) {
 }
 
 }  // namespace
+
+// A platform's own decoder (the browser's on the web) holding some pictures by path.
+class FakePlatformPictures final : public engine::PlatformPictures {
+ public:
+  bool find(const std::string& path, int* handle, int* width, int* height, bool* opaque) override {
+    if (path != held) return false;
+    *handle = 7;
+    *width = 8;
+    *height = 5;
+    *opaque = true;
+    return true;
+  }
+  bool upload(int) override { return true; }
+  void prefetch(const std::vector<std::string>& paths) override { asked.insert(asked.end(), paths.begin(), paths.end()); }
+  std::string held;
+  std::vector<std::string> asked;
+};
+
+class PlatformPicturesTest : public ImageCacheTest {
+ protected:
+  void SetUp() override {
+    ImageCacheTest::SetUp();
+    auto platform = std::make_unique<FakePlatformPictures>();
+    platform_ = platform.get();
+    engine::PlatformPictures::setShared(std::move(platform));
+  }
+  void TearDown() override {
+    engine::PlatformPictures::setShared(nullptr);
+    ImageCacheTest::TearDown();
+  }
+  FakePlatformPictures* platform_ = nullptr;
+};
+
+TEST_F(PlatformPicturesTest, APictureThePlatformHoldsIsTakenFromItWithoutADecode) {
+  const std::string held = WritePicture("held.png", 2, 2, 0x10);
+  const std::string other = WritePicture("other.png", 3, 3, 0x20);
+  platform_->held = held;
+  engine::Image image;
+  EXPECT_EQ(Load(held, &image), Result::kFromMemory);
+  EXPECT_EQ(image.platformPicture(), 7);
+  EXPECT_EQ(image.width(), 8) << "the platform's size, not the file's";
+  EXPECT_EQ(image.height(), 5);
+  EXPECT_TRUE(image.platformPictureOpaque());
+  EXPECT_TRUE(image.pixels().empty());
+  // One it does not hold (yet) decodes here, as ever, with pixels of its own.
+  EXPECT_EQ(Load(other, &image), Result::kDecoded);
+  EXPECT_EQ(image.platformPicture(), 0);
+  EXPECT_EQ(image.pixels().size(), Bytes(3, 3));
+  EXPECT_EQ(cache_.stats().decodes, 1u);
+}
+
+TEST_F(PlatformPicturesTest, ThePrefetchGoesToThePlatformsDecoder) {
+  const std::vector<std::string> paths = {WritePicture("a.png", 2, 2, 1), WritePicture("b.png", 2, 2, 2)};
+  cache_.prefetch(paths);
+  cache_.waitForPrefetch();
+  EXPECT_EQ(platform_->asked, paths);
+  EXPECT_EQ(cache_.entryCount(), 0u) << "the engine's own decoder stayed idle";
+}

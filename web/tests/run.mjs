@@ -2,7 +2,10 @@
 // twice as many device pixels), played as a new player would: the logo and title, a first tap
 // that starts the sound, the menus, a one-player non-stop remix round, the options kept across
 // a reload, a two-player round with a finger on each half at once, the page hidden and turned
-// upright, and the back key's question with its closing card.
+// upright, and the back key's question with its closing card; 20 s of menus and rounds on a CPU
+// slowed four times, each frame stepping as the browser's frame timestamps say; an offline
+// reload into a playable title; saves after the browser's storage was cleared; the download
+// before the first frame.
 //
 //   node --test web/tests/run.mjs
 //
@@ -13,8 +16,11 @@
 // reason.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { get as httpGet } from 'node:http';
+import { gunzipSync } from 'node:zlib';
+import { runInNewContext } from 'node:vm';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
@@ -112,7 +118,15 @@ function serve(request, response) {
     response.writeHead(404).end('not found');
     return;
   }
-  response.writeHead(200, { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+  const type = kTypes[extname(file)] || 'application/octet-stream';
+  // As the game's own server (hosts/web/serve.py): the build's compressed copy where it has one.
+  const packed = `${file}.gz`;
+  if (/\bgzip\b/.test(request.headers['accept-encoding'] || '') && existsSync(packed)) {
+    response.writeHead(200, { 'Content-Type': type, 'Content-Encoding': 'gzip', 'Vary': 'Accept-Encoding', 'Cache-Control': 'no-store' });
+    response.end(readFileSync(packed));
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
   response.end(readFileSync(file));
 }
 
@@ -123,6 +137,7 @@ let page;
 let cdp;
 let userDataDir;
 const pageErrors = [];
+let networkBytes = 0;
 const shots = {};
 
 before(async () => {
@@ -147,6 +162,9 @@ before(async () => {
   page = context.pages()[0] || (await context.newPage());
   page.on('pageerror', (error) => pageErrors.push(String(error)));
   cdp = await context.newCDPSession(page);
+  // Bytes over the network, per request, as the browser counts them (compressed where sent so).
+  await cdp.send('Network.enable');
+  cdp.on('Network.loadingFinished', (event) => { networkBytes += event.encodedDataLength; });
 });
 
 after(async () => {
@@ -298,10 +316,12 @@ async function enterRound(playersButton, name) {
   const { spread } = await compare(menu, []);
   if (spread <= kBlankSpread) return 'the play menu is not built yet: it shows nothing';
   await expectScreen(menu, PICTURE.playMenu, 'the play menu');
+  await longestFrameSince();
   await tap(BUTTON.nonStopRemix);
   const s = await waitScreen(FE.minigame);
   if (!('mg' in s)) return 'the round flow is not built yet';
   await sleep(1500);
+  console.log(`web: the longest frame from the play menu into a round (${name}): ${(await longestFrameSince()).toFixed(1)} ms`);
   const round = await shot(name);
   const { spread: roundSpread, differences } = await compare(round, PICTURE.playMenu);
   assert.ok(roundSpread > kBlankSpread, `${name}: the round screen is blank`);
@@ -310,8 +330,31 @@ async function enterRound(playersButton, name) {
 }
 
 // ---- The steps, in the order a new player takes them --------------------------------------
+// What the page's files weighed before the download was made lighter: the asset package as the
+// asset tool makes it, and the page's own files as built.
+function unoptimisedBytes(pictures) {
+  const dir = pictures === 2 ? `${packageDir}-2x` : packageDir;
+  let bytes = 0;
+  for (const name of readdirSync(dir)) bytes += statSync(join(dir, name)).size;
+  for (const name of ['index.html', 'page.css', 'page.js', pictures === 2 ? 'minigames-2x-data.js' : 'minigames-data.js',
+                      'minigames.js', 'minigames.wasm'])
+    bytes += statSync(join(siteDir, name)).size;
+  return bytes;
+}
+
 step('the page starts the game on a phone-sized touch screen', async () => {
+  networkBytes = 0;
   await page.goto(`${origin}/`);
+  const first = await waitState('the first frame', (x) => x.started && x.frames > 0);
+  const downloaded = networkBytes;
+  const data = first.pictures === 2 ? 'minigames-2x' : 'minigames';
+  const files = ['index.html', 'page.css', 'page.js', `${data}-data.js`, 'minigames.js', 'minigames.wasm', `${data}.data`]
+    .reduce((sum, name) => sum + statSync(join(siteDir, name)).size, 0);
+  const before = unoptimisedBytes(first.pictures);
+  console.log(`web: download before the first frame (${first.pictures}x pictures): ${downloaded} bytes over the network ` +
+              `(${files} bytes of files; ${before} bytes with the package as the asset tool makes it, ` +
+              `${(100 * (1 - downloaded / before)).toFixed(1)}% less)`);
+  assert.ok(downloaded <= 0.75 * before, `the download is not a quarter lighter: ${downloaded} of ${before} bytes`);
   const s = await waitState('the game to start', (x) => x.started && x.frames > 5);
   assert.deepEqual(s.canvas, [kViewport.width * kPixelRatio, kViewport.height * kPixelRatio]);
   assert.equal(s.pictures, 2, 'a 1688 x 780 canvas takes the 2x pictures');
@@ -339,14 +382,27 @@ step('the page starts the game on a phone-sized touch screen', async () => {
   await waitScreen(FE.title);
   await sleep(1200);  // past the title's fade-in
   await expectScreen(await shot('title'), [PICTURE.title], 'the title');
+  // The pictures on screen came through the browser's image decoder.
+  const pictures = await look('window.minigames.pictures()');
+  assert.ok(pictures.decoded > 0, `no picture was decoded by the browser: ${JSON.stringify(pictures)}`);
+  assert.equal(pictures.failed, 0);
 });
+
+// The longest time a frame's code ran (ms) since the last look, as a figure.
+async function longestFrameSince() {
+  const records = await inPage(() => window.minigames.frames());
+  return records.reduce((most, r) => Math.max(most, r[2]), 0);
+}
 
 step('sound waits for the first tap, then the music plays', async () => {
   const before = await audio();
   assert.notEqual(before.context, 'running', 'sound started before any touch');
   assert.equal(before.level, 0);
+  await longestFrameSince();
   await tap(BUTTON.title);
   await waitScreen(FE.mainMenu);
+  await sleep(500);
+  console.log(`web: the longest frame from the title to the main menu: ${(await longestFrameSince()).toFixed(1)} ms`);
   await waitFor('the music to sound', async () => {
     const a = await audio();
     return { ok: a.context === 'running' && a.music && a.level > 0.01, value: a };
@@ -414,6 +470,190 @@ step('the options survive a reload', async () => {
   assert.ok(differences[0] < differences[1], `the sound switch came back on (${differences.map((d) => d.toFixed(2))})`);
   // Sound on again for the rest of the visit.
   await tap(BUTTON.settingSound);
+  await tap(BUTTON.settingBack);
+  await waitScreen(FE.mainMenu);
+});
+
+
+// The renderer's main-thread tasks longer than `ms` while `play` runs, from a trace of the
+// browser (the page's own frames, decoders' callbacks, downloads, garbage collection).
+async function longMainThreadTasks(ms, play) {
+  const events = [];
+  const collect = (data) => events.push(...data.value);
+  cdp.on('Tracing.dataCollected', collect);
+  await cdp.send('Tracing.start', { categories: 'disabled-by-default-devtools.timeline,devtools.timeline', transferMode: 'ReportEvents' });
+  try {
+    await play();
+  } finally {
+    const complete = new Promise((done) => cdp.once('Tracing.tracingComplete', done));
+    await cdp.send('Tracing.end');
+    await complete;
+    cdp.off('Tracing.dataCollected', collect);
+  }
+  const main = new Set(events.filter((e) => e.ph === 'M' && e.name === 'thread_name' && e.args && e.args.name === 'CrRendererMain')
+    .map((e) => `${e.pid}:${e.tid}`));
+  return events.filter((e) => e.ph === 'X' && (e.name === 'RunTask' || e.name === 'ThreadControllerImpl::RunTask') &&
+    main.has(`${e.pid}:${e.tid}`) && e.dur > ms * 1000).map((e) => e.dur / 1000);
+}
+
+// Checks each animation frame's steps against the time since the frame before, by the
+// browser's own frame timestamps: a frame that comes N refreshes after the one before (within a
+// quarter of a refresh) takes N steps, never one more or one fewer. A frame that came between
+// refreshes leaves part of a step owed, so the frame after it is not judged either.
+function checkSteps(records) {
+  const kStepMs = 1000 / 60;
+  let previous = null;
+  let previousOnGrid = false;
+  let checked = 0;
+  let offGrid = 0;
+  let steps = 0;
+  const wrong = [];
+  const counts = {};
+  for (const [t, taken] of records) {
+    if (taken < 0) {  // away: the next frame starts afresh
+      previous = null;
+      continue;
+    }
+    if (previous === null) {
+      previous = t;
+      previousOnGrid = true;
+      continue;
+    }
+    const refreshes = (t - previous) / kStepMs;
+    const n = Math.round(refreshes);
+    steps += taken;
+    const onGrid = n >= 1 && n <= 5 && Math.abs(refreshes - n) <= 0.25;
+    if (onGrid && previousOnGrid) {
+      ++checked;
+      counts[n] = (counts[n] || 0) + 1;
+      if (taken !== n) wrong.push({ at: t.toFixed(1), ms: (t - previous).toFixed(2), steps: taken });
+    } else {
+      ++offGrid;
+    }
+    previous = t;
+    previousOnGrid = onGrid;
+  }
+  return { checked, offGrid, steps, wrong, counts };
+}
+
+step('with the CPU four times slower, 20 s of menus and rounds step as the display refreshes', async () => {
+  const kPlayMs = 20000;
+  await inPage(() => window.minigames.frames());  // from now on
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  let records = [];
+  let rounds = 0;
+  const long = await longMainThreadTasks(16, async () => {
+    try {
+      const end = Date.now() + kPlayMs;
+      let seed = 7;
+      const random = () => {
+        seed = (seed * 1103515245 + 12345) % 2147483648;
+        return seed / 2147483648;
+      };
+      while (Date.now() < end) {
+        const s = await state();
+        if (s.fe === FE.mainMenu) await tap(BUTTON.onePlayer);
+        else if (s.fe === FE.playMenu) await tap(BUTTON.nonStopRemix);
+        else if (s.fe === FE.minigame) {
+          if (s.mg === MG_PLAY) ++rounds;
+          await tap([20 + random() * 440, 20 + random() * 280]);  // anywhere, as a new player taps
+        } else await tap(BUTTON.title);
+        await sleep(150);
+        records = records.concat(await inPage(() => window.minigames.frames()));
+      }
+    } finally {
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    }
+  });
+  records = records.concat(await inPage(() => window.minigames.frames()));
+  const result = checkSteps(records);
+  const slowFrames = records.filter((r) => r[2] > 16).map((r) => r[2]);
+  console.log(`web: 4x slower CPU: ${records.length} animation frames, ${result.checked} checked against their timestamps ` +
+              `(refreshes apart: ${JSON.stringify(result.counts)}), ${result.offGrid} between refreshes or after one, ${result.steps} steps; ` +
+              `main-thread tasks over 16 ms: ${long.length}` +
+              (long.length ? ` (longest ${Math.max(...long).toFixed(1)} ms)` : '') +
+              `; frames whose code ran over 16 ms: ${slowFrames.length}` +
+              (slowFrames.length ? ` (longest ${Math.max(...slowFrames).toFixed(1)} ms)` : ''));
+  assert.ok(result.checked > 100, `too few frames to judge: ${JSON.stringify(result)}`);
+  assert.ok(rounds > 0, 'no round was played');
+  assert.deepEqual(result.wrong, [], 'frames that dropped or doubled a step');
+  // Back to the main menu for the steps after.
+  await page.reload();
+  await waitScreen(FE.title);
+  await tap(BUTTON.title);
+  await waitScreen(FE.mainMenu);
+});
+
+step('after the first visit the game starts and plays offline', async () => {
+  const worker = readFileSync(join(siteDir, 'sw.js'), 'utf8');
+  const build = /const BUILD = '([0-9a-f]+)'/.exec(worker)[1];
+  const pictures = (await state()).pictures;
+  const files = JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1])
+    .filter(([, , density]) => density === 0 || density === pictures).map(([file]) => file);
+  const data = pictures === 2 ? 'minigames-2x.data' : 'minigames.data';
+  assert.ok(files.includes('minigames.wasm') && files.includes(data), `the offline files: ${files}`);
+  const kept = await waitFor('the offline copy', async () => {
+    const value = await inPage(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const names = await caches.keys();
+      const files = names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0;
+      return { active: !!(registration && registration.active), names, files };
+    });
+    return { ok: value.active && value.files > 0, value };
+  });
+  assert.deepEqual(kept.names, [`minigames-${build}-${pictures}x`], "the cache is not this build's own, for this screen");
+  assert.equal(kept.files, files.length, 'not every file of the page is kept');
+  await cdp.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  try {
+    await page.reload();
+    await waitScreen(FE.title);
+    await sleep(1200);
+    await expectScreen(await shot('title-offline'), [PICTURE.title], 'the title offline');
+    await tap(BUTTON.title);
+    await waitScreen(FE.mainMenu);
+  } finally {
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  }
+});
+
+step("saves go on after the browser's storage was cleared, and a save that cannot be kept is said", async () => {
+  const saves = () => look('window.minigames.saves()');
+  const toggleSound = async () => {
+    const before = await saves();
+    await tap(BUTTON.settingSound);
+    return waitFor('the save to be stored or refused', async () => {
+      const now = await saves();
+      return { ok: now.stored + now.failures > before.stored + before.failures, value: now };
+    });
+  };
+  const clearStorage = () => cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'indexeddb' });
+  await sleep(300);
+  await tap(BUTTON.settings);
+  await waitScreen(FE.setting);
+  // Cleared with the page open: the next save opens the storage again and is kept.
+  await clearStorage();
+  const kept = await toggleSound();
+  assert.equal(kept.notice, false);
+  assert.ok((await savedFiles()).includes('/saves/Minigamesystem.dat'), 'the options were not kept after the clearing');
+  // A browser that refuses its storage altogether: the page says so.
+  await inPage(() => {
+    window.keptOpen = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function() { throw new DOMException('storage refused for the test', 'UnknownError'); };
+  });
+  await clearStorage();
+  try {
+    const refused = await toggleSound();
+    assert.ok(refused.failures > 0 && refused.notice, `no notice of the lost save: ${JSON.stringify(refused)}`);
+    assert.equal(await page.isVisible('#save-notice'), true);
+    await shot('save-notice');
+  } finally {
+    await inPage(() => { IDBFactory.prototype.open = window.keptOpen; });
+  }
+  // Storage back: the next save is kept and the notice goes.
+  const back = await toggleSound();
+  assert.equal(back.notice, false);
+  assert.equal(await page.isVisible('#save-notice'), false);
+  await toggleSound();  // sound on again, as the steps after expect
   await tap(BUTTON.settingBack);
   await waitScreen(FE.mainMenu);
 });
@@ -534,6 +774,11 @@ step('the back key asks before leaving; Yes saves and ends with a card to play a
 });
 
 step('a page whose package does not arrive says so', async () => {
+  // Without the offline copy, which would answer for the missing package.
+  await inPage(async () => {
+    for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
+    for (const name of await caches.keys()) await caches.delete(name);
+  });
   const broken = await context.newPage();
   try {
     await broken.route('**/*.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
@@ -544,6 +789,194 @@ step('a page whose package does not arrive says so', async () => {
   } finally {
     await broken.close();
   }
+});
+
+step("where the browser cannot decode OGG Vorbis, the game's worker decodes the music", async () => {
+  const deaf = await context.newPage();
+  const lines = [];
+  deaf.on('console', (message) => lines.push(message.text()));
+  try {
+    await deaf.addInitScript(() => {
+      const refuse = function(data, ok, fail) {
+        const error = new DOMException('this browser takes no OGG Vorbis', 'EncodingError');
+        if (fail) setTimeout(() => fail(error), 0);
+        return Promise.reject(error);
+      };
+      window.AudioContext.prototype.decodeAudioData = refuse;
+      window.BaseAudioContext.prototype.decodeAudioData = refuse;
+    });
+    await deaf.goto(`${origin}/`);
+    const deafState = () => deaf.evaluate(() => (window.minigames && window.Module && Module._minigames_web_state ? minigames.state() : null));
+    await waitFor('the title', async () => {
+      const s = await deafState().catch(() => null);
+      return { ok: !!s && s.fe === FE.title, value: s };
+    });
+    const point = cssPoint(BUTTON.title);
+    await deaf.touchscreen.tap(point.x, point.y);
+    const sound = await waitFor('the music to sound', async () => {
+      const a = await deaf.evaluate(() => window.minigames.audio());
+      return { ok: a.context === 'running' && a.music && a.level > 0.01, value: a };
+    });
+    assert.equal(sound.decoding, 0);
+    assert.ok(lines.some((line) => /a worker decodes the sounds/.test(line)), `the worker did not decode: ${lines.join(' | ')}`);
+    assert.ok(!lines.some((line) => /cannot (decode|open) \S+\.ogg/.test(line)), lines.join(' | '));
+  } finally {
+    await deaf.close();
+  }
+});
+
+step('?only= practises one minigame; a bad value shows the error card', async () => {
+  const practice = await context.newPage();
+  try {
+    await practice.goto(`${origin}/?only=99`);
+    await practice.waitForSelector('#error', { state: 'visible', timeout: kWaitMs });
+    assert.match(await practice.textContent('#error-text'), /GAMEID/);
+    await practice.goto(`${origin}/?only=50:5`);
+    await practice.waitForFunction(() => window.minigames && window.Module && Module._minigames_web_state &&
+      window.minigames.state().started && window.minigames.state().frames > 5, null, { timeout: kWaitMs });
+    assert.equal(await practice.isVisible('#error'), false);
+  } finally {
+    await practice.close();
+  }
+});
+
+// Output lines of a process until one matches.
+function lineOf(child, pattern) {
+  return new Promise((done, fail) => {
+    let text = '';
+    child.stdout.on('data', (chunk) => {
+      text += chunk;
+      const match = pattern.exec(text);
+      if (match) done({ match, text });
+    });
+    child.on('exit', (code) => fail(new Error(`exited with ${code}: ${text}`)));
+  });
+}
+function fetchRaw(url, headers) {
+  return new Promise((done, fail) => {
+    httpGet(url, { headers }, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => done({ statusCode: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+    }).on('error', fail);
+  });
+}
+
+step("the game's server sends compressed files to a browser that takes them, and --lan lists the addresses", async () => {
+  const serveScript = join(root, 'hosts', 'web', 'serve.py');
+  const server = spawn('python3', [serveScript, siteDir, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  try {
+    const { match } = await lineOf(server, /served at (http:\/\/127\.0\.0\.1:\d+\/)/);
+    const url = `${match[1]}minigames.wasm`;
+    const wasm = readFileSync(join(siteDir, 'minigames.wasm'));
+    const packed = await fetchRaw(url, { 'Accept-Encoding': 'gzip, deflate' });
+    assert.equal(packed.headers['content-encoding'], 'gzip');
+    assert.equal(packed.headers['content-type'], 'application/wasm');
+    assert.ok(packed.body.length < wasm.length);
+    assert.ok(gunzipSync(packed.body).equals(wasm));
+    // The offline copy's check of an unchanged file costs no second download.
+    const again = await fetchRaw(url, { 'Accept-Encoding': 'gzip', 'If-Modified-Since': packed.headers['last-modified'] });
+    assert.equal(again.statusCode, 304);
+    assert.equal(again.body.length, 0);
+    const plain = await fetchRaw(url, {});
+    assert.equal(plain.headers['content-encoding'], undefined);
+    assert.ok(plain.body.equals(wasm));
+  } finally {
+    server.kill();
+  }
+  const lan = spawn('python3', [serveScript, siteDir, '--port', '0', '--lan'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  try {
+    const { match } = await lineOf(lan, /served at http:\/\/127\.0\.0\.1:(\d+)\/ on this machine\n(?:.*\n)*Ctrl-C/);
+    // Every interface: this machine's own address answers too.
+    const index = await fetchRaw(`http://127.0.0.1:${match[1]}/`, {});
+    assert.match(index.body.toString(), /Minigame Party/);
+  } finally {
+    lan.kill();
+  }
+});
+
+// The built service worker on its own, over a stand-in for the browser's caches: one build's
+// files go in whole or not at all, the old build's cache goes when the new one takes over, and
+// only the worker's own cache answers.
+function loadWorker(build, fail) {
+  const source = readFileSync(join(siteDir, 'sw.js'), 'utf8').replace(/const BUILD = '[0-9a-f]+'/, `const BUILD = '${build}'`);
+  const sums = new Map(JSON.parse(/const FILES = (\[.*\]);/.exec(source)[1]).map(([file, sum]) => [file, sum]));
+  const stores = new Map();
+  const handlers = {};
+  const keyOf = (request) => new URL(typeof request === 'string' ? request : request.url, 'https://game.test/sw.js').pathname;
+  const nameOf = (request) => {
+    const path = keyOf(request).slice(1);
+    return path === '' ? './' : path;
+  };
+  const caches = {
+    open: async (name) => {
+      if (!stores.has(name)) stores.set(name, new Map());
+      const store = stores.get(name);
+      return {
+        put: async (request, response) => { store.set(keyOf(request), response.body); },
+        match: async (request) => store.get(keyOf(request)),
+        keys: async () => [...store.keys()],
+      };
+    },
+    keys: async () => [...stores.keys()],
+    delete: async (name) => stores.delete(name),
+  };
+  class FakeRequest {
+    constructor(url, options) { this.url = new URL(url, 'https://game.test/sw.js').href; Object.assign(this, options); }
+  }
+  // The server: each file's bytes are this build's (its sum stands for them), except `fail`,
+  // which is missing ('missing') or another build's ('foreign').
+  const network = async (request) => {
+    if (typeof request === 'object' && request.mode !== undefined) return 'network';
+    const name = nameOf(request);
+    const body = `${build}:${keyOf(request)}`;
+    if (fail && fail[0] === name && fail[1] === 'missing') return { ok: false, status: 404 };
+    const sum = fail && fail[0] === name && fail[1] === 'foreign' ? 'another build' : sums.get(name);
+    const response = { ok: true, status: 200, body, sum, clone: () => response, arrayBuffer: async () => sum };
+    return response;
+  };
+  const crypto = { subtle: { digest: async (kind, bytes) => Buffer.from(String(bytes), 'hex') } };
+  const self = { location: new URL('https://game.test/sw.js'), addEventListener: (type, fn) => { handlers[type] = fn; } };
+  runInNewContext(source, { self, caches, crypto, Request: FakeRequest, URL, Uint8Array, Array, fetch: network });
+  const run = async (type, event = {}) => {
+    let waited = null;
+    let answer = null;
+    handlers[type]({ ...event, waitUntil: (p) => { waited = p; }, respondWith: (p) => { answer = p; } });
+    if (waited) await waited;
+    return answer ? await answer : undefined;
+  };
+  const kept = JSON.parse(/const FILES = (\[.*\]);/.exec(source)[1]).filter(([, , density]) => density !== 2).length;
+  return { stores, run, files: kept };
+}
+
+test('the offline copy holds one whole build and answers only from it',
+  existsSync(join(siteDir, 'sw.js')) ? {} : { skip: `no built page in ${siteDir}` }, async () => {
+  const shared = new Map();
+  const old = loadWorker('0ld', null);
+  await old.run('install');
+  assert.equal(old.stores.get('minigames-0ld-1x').size, old.files);
+  // A new build whose package fails to arrive, or comes from yet another build, leaves no cache
+  // of its own.
+  for (const fail of [['minigames.data', 'missing'], ['minigames.wasm', 'foreign']]) {
+    const broken = loadWorker('bad', fail);
+    broken.stores.set('minigames-0ld-1x', old.stores.get('minigames-0ld-1x'));
+    await assert.rejects(broken.run('install'), undefined, fail.join(' '));
+    assert.deepEqual([...broken.stores.keys()], ['minigames-0ld-1x'], fail.join(' '));
+  }
+  // A whole new build takes over: the old cache goes, other caches of the site stay.
+  const next = loadWorker('new', null);
+  next.stores.set('minigames-0ld-1x', old.stores.get('minigames-0ld-1x'));
+  next.stores.set('something-else', shared);
+  await next.run('install');
+  await next.run('activate');
+  assert.deepEqual([...next.stores.keys()].sort(), ['minigames-new-1x', 'something-else']);
+  // Answers: the page (with or without a query) and its files from this build only.
+  const page = await next.run('fetch', { request: { method: 'GET', mode: 'navigate', url: 'https://game.test/?only=50:5' } });
+  assert.equal(page, 'new:/');
+  const data = await next.run('fetch', { request: { method: 'GET', mode: 'no-cors', url: 'https://game.test/minigames.data' } });
+  assert.equal(data, 'new:/minigames.data');
+  const other = await next.run('fetch', { request: { method: 'GET', mode: 'cors', url: 'https://game.test/elsewhere.txt' } });
+  assert.equal(other, 'network');
 });
 
 // The package for the screen: the page's size in device pixels picks the 1x or the 2x pictures,

@@ -1,11 +1,15 @@
-// The web audio engine: sounds decoded from OGG Vorbis here (stb_vorbis, the same in every
-// browser) and handed to Web Audio as buffers; effects play as instances under handles that are
-// never reused, the music as one looping track.
+// The web audio engine: OGG Vorbis files decoded by the browser (decodeAudioData, away from the
+// page's thread) into Web Audio buffers; a browser that cannot decode Vorbis hands the file back
+// and a worker of ours decodes it (stb_vorbis, vorbis_worker.cpp) instead. Effects play as instances under handles that are
+// never reused, the music as one looping track; what is asked to play before its sound is
+// decoded starts once it is.
 //
 // The browser keeps the voices (engine_web.js); this side keeps which file is which buffer, the
 // handle counter and the volumes. An instance that ended is gone on the browser's side, so a
 // stale handle finds nothing there and can never stop or pause another sound.
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,6 +29,8 @@ namespace engine::web {
 namespace {
 
 constexpr int kNoBuffer = 0;
+// The sound decoder's worker script, beside the page (vorbis_worker.cpp).
+constexpr const char* kVorbisWorkerScript = "vorbis-worker.js";
 constexpr float kFullVolume = 1.0f;
 
 float ClampVolume(float volume) {
@@ -34,35 +40,115 @@ float ClampVolume(float volume) {
 
 std::string FullPath(const std::string& path) { return FileUtils::shared()->fullPathForFilename(path); }
 
-// Reads and decodes a whole OGG Vorbis file into a Web Audio buffer; kNoBuffer (and one log
-// line) when it cannot be read or decoded.
+// Files whose decoding the browser is still doing, by buffer id: where to read them again if it
+// cannot.
+std::unordered_map<int, std::string>& Decoding() {
+  static auto* decoding = new std::unordered_map<int, std::string>();  // lives as long as the page
+  return *decoding;
+}
+
+// Reads an OGG Vorbis file and hands it to the browser to decode; the buffer's id, usable at
+// once, or kNoBuffer (and one log line) when it cannot be read.
 int DecodeFile(const std::string& full, const char* what) {
   std::vector<std::uint8_t> bytes;
   if (!FileUtils::shared()->getFileData(full, "rb", &bytes) || bytes.empty()) {
     LogFormat("Audio: cannot open %s %s", what, full.c_str());
     return kNoBuffer;
   }
+  const int buffer = engine_web_audio_decode(bytes.data(), static_cast<int>(bytes.size()));
+  if (buffer != kNoBuffer) Decoding()[buffer] = full;
+  return buffer;
+}
+
+}  // namespace
+
+namespace {
+
+// The worker that decodes OGG Vorbis where the browser cannot (vorbis_worker.cpp), started on
+// first need.
+worker_handle g_vorbis_worker = 0;
+bool g_vorbis_worker_started = false;
+
+void FillFromWorker(char* data, int size, void* arg) {
+  const int buffer = static_cast<int>(reinterpret_cast<std::intptr_t>(arg));
+  auto it = Decoding().find(buffer);
+  if (it == Decoding().end()) return;  // released meanwhile
+  const std::string full = it->second;
+  Decoding().erase(it);
+  std::int32_t header[3] = {0, 0, 0};
+  if (data == nullptr || size < static_cast<int>(sizeof header)) {
+    LogFormat("Audio: cannot decode %s (not OGG Vorbis, or damaged)", full.c_str());
+    engine_web_audio_fill(buffer, nullptr, 0, 0, 0);
+    return;
+  }
+  std::memcpy(header, data, sizeof header);
+  const std::size_t samples = static_cast<std::size_t>(header[0]) * static_cast<std::size_t>(header[2]);
+  if (header[0] <= 0 || header[1] <= 0 || header[2] <= 0 ||
+      static_cast<std::size_t>(size) < sizeof header + samples * sizeof(short)) {
+    engine_web_audio_fill(buffer, nullptr, 0, 0, 0);
+    return;
+  }
+  std::vector<short> pcm(samples);
+  std::memcpy(pcm.data(), data + sizeof header, samples * sizeof(short));
+  if (engine_web_audio_fill(buffer, pcm.data(), header[2], header[0], header[1]) == 0)
+    LogFormat("Audio: the browser refused %s", full.c_str());
+}
+
+// Decodes on the page's thread: only where no worker can be had.
+void DecodeOnThePage(int buffer, const std::string& full, const std::vector<std::uint8_t>& bytes) {
+  Decoding().erase(buffer);
   int channels = 0;
   int rate = 0;
   short* pcm = nullptr;
   const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &pcm);
   if (frames <= 0 || pcm == nullptr || channels <= 0 || rate <= 0) {
     std::free(pcm);
-    LogFormat("Audio: cannot decode %s %s (not OGG Vorbis, or damaged)", what, full.c_str());
-    return kNoBuffer;
+    LogFormat("Audio: cannot decode %s (not OGG Vorbis, or damaged)", full.c_str());
+    engine_web_audio_fill(buffer, nullptr, 0, 0, 0);
+    return;
   }
-  const int buffer = engine_web_audio_buffer(pcm, frames, channels, rate);
+  if (engine_web_audio_fill(buffer, pcm, frames, channels, rate) == 0)
+    LogFormat("Audio: the browser refused %s", full.c_str());
   std::free(pcm);
-  if (buffer == kNoBuffer) LogFormat("Audio: the browser refused %s %s", what, full.c_str());
-  return buffer;
 }
+
+}  // namespace
+
+// The browser could not decode the file: the worker decodes it, and its waiting voices start
+// once the PCM is back.
+void DecodeHere(int buffer) {
+  auto it = Decoding().find(buffer);
+  if (it == Decoding().end()) return;
+  const std::string full = it->second;
+  std::vector<std::uint8_t> bytes;
+  if (!FileUtils::shared()->getFileData(full, "rb", &bytes) || bytes.empty()) {
+    Decoding().erase(buffer);
+    LogFormat("Audio: cannot open %s", full.c_str());
+    engine_web_audio_fill(buffer, nullptr, 0, 0, 0);
+    return;
+  }
+  if (!g_vorbis_worker_started) {
+    g_vorbis_worker_started = true;
+    g_vorbis_worker = emscripten_create_worker(kVorbisWorkerScript);
+    Log("Audio: this browser cannot decode OGG Vorbis; a worker decodes the sounds");
+  }
+  if (g_vorbis_worker <= 0) {
+    DecodeOnThePage(buffer, full, bytes);
+    return;
+  }
+  emscripten_call_worker(g_vorbis_worker, "engine_web_vorbis_decode", reinterpret_cast<char*>(bytes.data()),
+                         static_cast<int>(bytes.size()), &FillFromWorker,
+                         reinterpret_cast<void*>(static_cast<std::intptr_t>(buffer)));
+}
+
+namespace {
 
 class WebAudioEngine final : public AudioEngine {
  public:
   ~WebAudioEngine() override {
     engine_web_audio_stop_all();
     for (const auto& entry : effects_)
-      if (entry.second != kNoBuffer) engine_web_audio_release(entry.second);
+      if (entry.second != kNoBuffer) Release(entry.second);
     ReleaseMusic();
   }
 
@@ -95,7 +181,7 @@ class WebAudioEngine final : public AudioEngine {
     if (it == effects_.end()) return;
     // Its voices stop with it; a file that failed to load is forgotten too, so a later play
     // tries it again.
-    if (it->second != kNoBuffer) engine_web_audio_release(it->second);
+    if (it->second != kNoBuffer) Release(it->second);
     effects_.erase(it);
   }
 
@@ -142,9 +228,14 @@ class WebAudioEngine final : public AudioEngine {
     return buffer;
   }
 
+  static void Release(int buffer) {
+    Decoding().erase(buffer);
+    engine_web_audio_release(buffer);
+  }
+
   void ReleaseMusic() {
     if (music_buffer_ == kNoBuffer) return;
-    engine_web_audio_release(music_buffer_);  // stops the track too
+    Release(music_buffer_);  // stops the track too
     music_buffer_ = kNoBuffer;
     music_path_.clear();
   }
@@ -169,3 +260,5 @@ bool InstallAudio(std::string* error) {
 }
 
 }  // namespace engine::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_web_audio_decode_failed(int buffer) { engine::web::DecodeHere(buffer); }

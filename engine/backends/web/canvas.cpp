@@ -328,21 +328,27 @@ std::vector<Canvas::HeldTouch> Canvas::HeldTouches() const {
 }
 
 namespace {
-std::function<void()> g_frame;
+std::function<void(double)> g_frame;
+bool g_frames_running = false;
 
-void RunOneFrame() {
-  if (g_frame) g_frame();
+EM_BOOL RunOneFrame(double timestamp_ms, void*) {
+  if (!g_frames_running) return EM_FALSE;
+  if (g_frame) g_frame(timestamp_ms / 1000.0);
+  return g_frames_running ? EM_TRUE : EM_FALSE;
 }
 }  // namespace
 
-void RunFrameLoop(std::function<void()> frame) {
+void RunFrameLoop(std::function<void(double timestamp_seconds)> frame) {
   g_frame = std::move(frame);
-  // 0 frames per second: the browser's animation frames (requestAnimationFrame).
-  emscripten_set_main_loop(&RunOneFrame, 0, EM_FALSE);
+  if (g_frames_running) return;
+  g_frames_running = true;
+  // The browser's animation frames (requestAnimationFrame), with their own timestamps: the
+  // time of the display refresh the frame is drawn for, not the time its code happens to start.
+  emscripten_request_animation_frame_loop(&RunOneFrame, nullptr);
 }
 
 // The frame may be the caller: it stays in place until the next RunFrameLoop.
-void StopFrameLoop() { emscripten_cancel_main_loop(); }
+void StopFrameLoop() { g_frames_running = false; }
 
 double Seconds() { return emscripten_get_now() / 1000.0; }
 

@@ -87,7 +87,12 @@ mergeInto(LibraryManager.library, {
 
   // ---- The save directory in IndexedDB -----------------------------------------------------
   // One write to IndexedDB at a time; a save during a write asks for one more write after it.
-  $engineWebSaves: { mounted: false, busy: false, again: false },
+  // The storage layer keeps its database connection open; the browser closes it when the
+  // site's storage is cleared, and every later write on it fails. A failed write therefore
+  // forgets the connection, opens the database again and writes once more; a save that still
+  // cannot be kept is said on the page (and the notice goes once a save is kept again).
+  $engineWebSaves: { mounted: false, busy: false, again: false, path: '', failures: 0, stored: 0 },
+  $engineWebSaves__deps: ['$engineWebPage'],
   engine_web_saves_mount__deps: ['$engineWebSaves', '$FS', '$IDBFS'],
   engine_web_saves_mount: function(dir) {
     var path = UTF8ToString(dir).replace(/\/+$/, '');
@@ -100,12 +105,14 @@ mergeInto(LibraryManager.library, {
       return;
     }
     engineWebSaves.mounted = true;
+    engineWebSaves.path = path;
+    Module['engineWebSaves'] = engineWebSaves;
     FS.syncfs(true, function(error) {
       if (error) err('engine: cannot read the saved files from the browser storage: ' + error);
       Module['_engine_web_saves_mounted'](error ? 0 : 1);
     });
   },
-  engine_web_saves_store__deps: ['$engineWebSaves', '$FS'],
+  engine_web_saves_store__deps: ['$engineWebSaves', '$FS', '$IDBFS', '$engineWebPage'],
   engine_web_saves_store: function() {
     var s = engineWebSaves;
     if (!s.mounted) return;
@@ -114,17 +121,43 @@ mergeInto(LibraryManager.library, {
       return;
     }
     s.busy = true;
-    var done = function(error) {
-      if (error) err('engine: cannot keep the saved files in the browser storage: ' + error);
-      if (s.again) {
-        s.again = false;
-        FS.syncfs(false, done);
-        return;
+    var page = engineWebPage();
+    // Forgets the kept connection, closed or not, so the next write opens the database anew.
+    var reopen = function() {
+      var db = IDBFS.dbs[s.path];
+      delete IDBFS.dbs[s.path];
+      try {
+        if (db) db.close();
+      } catch (e) {
+        // already closed
       }
-      s.busy = false;
-      Module['_engine_web_saves_stored']();
     };
-    FS.syncfs(false, done);
+    var write = function(retried) {
+      FS.syncfs(false, function(error) {
+        if (error && !retried) {
+          err('engine: the browser storage refused the saved files (' + error + '); opening it again');
+          reopen();
+          write(true);
+          return;
+        }
+        if (error) {
+          s.failures++;
+          err('engine: cannot keep the saved files in the browser storage: ' + error);
+          if (page && page['showSaveNotice']) page['showSaveNotice'](true);
+        } else {
+          s.stored++;
+          if (page && page['showSaveNotice']) page['showSaveNotice'](false);
+        }
+        if (s.again) {
+          s.again = false;
+          write(false);
+          return;
+        }
+        s.busy = false;
+        Module['_engine_web_saves_stored']();
+      });
+    };
+    write(false);
   },
   engine_web_saves_busy__deps: ['$engineWebSaves'],
   engine_web_saves_busy: function() { return engineWebSaves.busy ? 1 : 0; },
@@ -172,6 +205,108 @@ mergeInto(LibraryManager.library, {
     if (page && page['ready']) page['ready']();
   },
 
+  // ---- Pictures through the browser's image decoder ----------------------------------------
+  // createImageBitmap decodes a PNG away from the page's thread. Prefetched pictures decode a
+  // few at a time, in the order asked, while their decoded bytes fit the budget; each becomes
+  // an ImageBitmap by handle, uploaded to a texture as it is (straight alpha, no colour change).
+  $engineWebPictures__deps: ['$FS'],
+  $engineWebPictures: {
+    byPath: null,  // Maps, made on first use: a library object holds only plain values
+    byHandle: null,
+    next: 1,
+    queue: [],
+    inFlight: 0,
+    parallel: 4,
+    bytes: 0,
+    budget: 96 * 1024 * 1024,
+    decoded: 0,
+    failed: 0,
+    uploads: 0,
+    uploadMs: 0,  // the page's time spent uploading them
+    init: function() {
+      if (this.byPath) return;
+      this.byPath = new Map();
+      this.byHandle = new Map();
+    },
+    pump: function() {
+      var self = this;
+      while (this.inFlight < this.parallel && this.queue.length > 0) {
+        var path = this.queue.shift();
+        if (this.byPath.has(path) || this.bytes >= this.budget) continue;
+        var bytes;
+        try {
+          bytes = FS.readFile(path);
+        } catch (e) {
+          continue;  // a missing file fails where the game loads it
+        }
+        this.inFlight++;
+        this.decode(path, bytes).then(function() {
+          self.inFlight--;
+          self.pump();
+        });
+      }
+    },
+    decode: function(path, bytes) {
+      var self = this;
+      var options = { premultiplyAlpha: 'none', colorSpaceConversion: 'none', imageOrientation: 'none' };
+      return createImageBitmap(new Blob([bytes], { type: 'image/png' }), options).then(function(bitmap) {
+        if (self.byPath.has(path)) {
+          bitmap.close();
+          return;
+        }
+        var handle = self.next++;
+        var picture = { handle: handle, bitmap: bitmap, width: bitmap.width, height: bitmap.height };
+        self.byPath.set(path, picture);
+        self.byHandle.set(handle, picture);
+        self.bytes += bitmap.width * bitmap.height * 4;
+        self.decoded++;
+      }, function() {
+        self.failed++;  // the engine's own decoder tries it, and says what is wrong
+      });
+    },
+  },
+
+  engine_web_pictures_available: function() {
+    return typeof createImageBitmap === 'function' && typeof Blob === 'function' ? 1 : 0;
+  },
+  engine_web_pictures_prefetch__deps: ['$engineWebPictures'],
+  engine_web_pictures_prefetch: function(list) {
+    var p = engineWebPictures;
+    p.init();
+    p.queue = UTF8ToString(list).split('\n').filter(function(path) { return path.length > 0; });
+    p.pump();
+    Module['engineWebPictures'] = p;
+  },
+  engine_web_picture_find__deps: ['$engineWebPictures'],
+  engine_web_picture_find: function(path, size) {
+    var p = engineWebPictures;
+    if (!p.byPath) return 0;
+    var picture = p.byPath.get(UTF8ToString(path));
+    if (!picture) return 0;
+    HEAP32[size >> 2] = picture.width;
+    HEAP32[(size >> 2) + 1] = picture.height;
+    return picture.handle;
+  },
+  engine_web_picture_upload__deps: ['$engineWebPictures', '$GL'],
+  engine_web_picture_upload: function(handle) {
+    var picture = engineWebPictures.byHandle ? engineWebPictures.byHandle.get(handle) : null;
+    var gl = GLctx;
+    if (!picture || !gl) return 0;
+    var began = performance.now();
+    try {
+      gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
+      gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+      gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, picture.bitmap);
+    } catch (e) {
+      err('engine: cannot upload a decoded picture: ' + e);
+      return 0;
+    }
+    engineWebPictures.uploads++;
+    engineWebPictures.uploadMs += performance.now() - began;
+    return 1;
+  },
+
   // ---- Web Audio ---------------------------------------------------------------------------
   // Decoded sounds are AudioBuffers by id. Every effect instance is one buffer source with its
   // own gain (the effects volume when it started) under the effects bus; the music is one source
@@ -184,6 +319,7 @@ mergeInto(LibraryManager.library, {
     music: null,
     analyser: null,
     buffers: null,  // Maps, made by engine_web_audio_init: a library object holds only plain values
+    pending: null,  // ids of sounds still decoding -> true
     nextBuffer: 1,
     instances: null,
     track: null,
@@ -191,13 +327,17 @@ mergeInto(LibraryManager.library, {
     hidden: false,
     // Seconds into the buffer that a playing (or paused) voice has reached.
     position: function(voice) {
-      if (voice.paused) return voice.offset;
+      if (voice.paused || !voice.buffer) return voice.offset;
       var duration = voice.buffer.duration;
       var at = voice.offset + (this.ctx.currentTime - voice.startedAt);
       if (voice.loop) return duration > 0 ? at % duration : 0;
       return Math.min(at, duration);
     },
     start: function(voice, output, onEnded) {
+      voice.paused = false;
+      voice.output = output;
+      voice.onEnded = onEnded;
+      if (!voice.buffer) return;  // still decoding: it starts once decoded (decoded())
       var source = this.ctx.createBufferSource();
       source.buffer = voice.buffer;
       source.loop = voice.loop;
@@ -235,10 +375,40 @@ mergeInto(LibraryManager.library, {
     },
     pause: function(voice) {
       if (voice.paused) return;
+      if (!voice.buffer) {
+        voice.paused = true;
+        return;
+      }
       voice.offset = this.position(voice);
       this.silence(voice);
       voice.paused = true;
     },
+    // A sound finished decoding: the voices waiting for it start, except a one-shot effect
+    // asked for so long ago that it would sound out of place.
+    decoded: function(id, buffer) {
+      var self = this;
+      if (!this.pending.has(id)) return;  // released meanwhile
+      this.pending.delete(id);
+      this.buffers.set(id, buffer);
+      var now = this.ctx.currentTime;
+      Array.from(this.instances.keys()).forEach(function(handle) {
+        var voice = self.instances.get(handle);
+        if (voice.bufferId !== id || voice.buffer) return;
+        voice.buffer = buffer;
+        if (voice.paused) return;
+        if (!voice.loop && now - voice.askedAt > self.lateEffectSeconds) {
+          self.dropEffect(handle);
+          return;
+        }
+        self.start(voice, voice.output, voice.onEnded);
+      });
+      var track = this.track;
+      if (track && track.bufferId === id && !track.buffer) {
+        track.buffer = buffer;
+        if (!track.paused) this.start(track, track.output, track.onEnded);
+      }
+    },
+    lateEffectSeconds: 0.25,
     unlock: function() {
       this.unlocked = true;
       if (!this.hidden && this.ctx.state !== 'running') this.ctx.resume();
@@ -258,7 +428,8 @@ mergeInto(LibraryManager.library, {
         'context': this.ctx ? this.ctx.state : 'none',
         'unlocked': this.unlocked,
         'effects': this.instances ? this.instances.size : 0,
-        'music': !!(track && !track.paused && !track.ended),
+        'music': !!(track && track.buffer && !track.paused && !track.ended),
+        'decoding': this.pending ? this.pending.size : 0,
         'level': level,
       };
     },
@@ -277,6 +448,7 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
     a.buffers = new Map();
+    a.pending = new Map();
     a.instances = new Map();
     a.master = a.ctx.createGain();
     a.analyser = a.ctx.createAnalyser();
@@ -296,6 +468,50 @@ mergeInto(LibraryManager.library, {
     };
     types.forEach(function(type) { document.addEventListener(type, gesture, true); });
     Module['engineWebAudio'] = a;
+    return 1;
+  },
+
+  // An OGG Vorbis file's bytes, decoded by the browser (decodeAudioData) away from the page's
+  // thread. The id is usable at once: what plays it before the sound is decoded starts once it
+  // is. A browser that cannot decode it hands it back to the engine, whose decoder worker
+  // decodes it (engine_web_audio_decode_failed, then engine_web_audio_fill with the same id).
+  engine_web_audio_decode__deps: ['$engineWebAudio'],
+  engine_web_audio_decode: function(bytes, size) {
+    var a = engineWebAudio;
+    var id = a.nextBuffer++;
+    a.pending.set(id, true);
+    var copy = HEAPU8.slice(bytes, bytes + size).buffer;
+    var handedBack = false;  // a browser may say so twice, through the callback and the promise
+    var failed = function(error) {
+      if (handedBack || !a.pending.has(id)) return;
+      handedBack = true;
+      Module['_engine_web_audio_decode_failed'](id);
+    };
+    try {
+      var promise = a.ctx.decodeAudioData(copy, function(buffer) { a.decoded(id, buffer); }, failed);
+      if (promise && promise.catch) promise.catch(failed);
+    } catch (e) {
+      setTimeout(failed, 0);
+    }
+    return id;
+  },
+  // PCM the engine's worker decoded for a sound the browser could not: the waiting voices start.
+  engine_web_audio_fill__deps: ['$engineWebAudio', 'engine_web_audio_buffer'],
+  engine_web_audio_fill: function(id, pcm, frames, channels, rate) {
+    var a = engineWebAudio;
+    if (!a.pending.has(id)) return 0;
+    if (frames <= 0 || channels <= 0) {  // it cannot be decoded at all: its voices stay silent
+      a.pending.delete(id);
+      return 0;
+    }
+    var made = _engine_web_audio_buffer(pcm, frames, channels, rate);
+    var buffer = made ? a.buffers.get(made) : null;
+    a.buffers.delete(made);
+    if (!buffer) {
+      a.pending.delete(id);
+      return 0;
+    }
+    a.decoded(id, buffer);
     return 1;
   },
 
@@ -323,12 +539,11 @@ mergeInto(LibraryManager.library, {
   engine_web_audio_release__deps: ['$engineWebAudio'],
   engine_web_audio_release: function(id) {
     var a = engineWebAudio;
-    var buffer = a.buffers.get(id);
-    if (!buffer) return;
+    a.pending.delete(id);
     Array.from(a.instances.keys()).forEach(function(handle) {
-      if (a.instances.get(handle).buffer === buffer) a.dropEffect(handle);
+      if (a.instances.get(handle).bufferId === id) a.dropEffect(handle);
     });
-    if (a.track && a.track.buffer === buffer) {
+    if (a.track && a.track.bufferId === id) {
       a.silence(a.track);
       a.track = null;
     }
@@ -338,13 +553,14 @@ mergeInto(LibraryManager.library, {
   engine_web_audio_play__deps: ['$engineWebAudio'],
   engine_web_audio_play: function(handle, id, loop, volume) {
     var a = engineWebAudio;
-    var buffer = a.buffers.get(id);
+    var buffer = a.buffers.get(id) || null;
     // An effect asked for before the first touch would only sound late, all at once.
-    if (!buffer || (!a.unlocked && !loop)) return 0;
+    if ((!buffer && !a.pending.has(id)) || (!a.unlocked && !loop)) return 0;
     var gain = a.ctx.createGain();
     gain.gain.value = volume;
     gain.connect(a.effects);
-    var voice = { buffer: buffer, loop: !!loop, gain: gain, offset: 0, paused: false, source: null, startedAt: 0 };
+    var voice = { buffer: buffer, bufferId: id, loop: !!loop, gain: gain, offset: 0, paused: false, source: null,
+                  startedAt: 0, askedAt: a.ctx.currentTime };
     a.instances.set(handle, voice);
     a.startEffect(handle, voice);
     return 1;
@@ -361,7 +577,7 @@ mergeInto(LibraryManager.library, {
     var a = engineWebAudio;
     var voice = a.instances.get(handle);
     if (!voice || !voice.paused) return;
-    if (!voice.loop && voice.offset >= voice.buffer.duration) {
+    if (voice.buffer && !voice.loop && voice.offset >= voice.buffer.duration) {
       a.dropEffect(handle);
       return;
     }
@@ -391,11 +607,12 @@ mergeInto(LibraryManager.library, {
   engine_web_audio_music_play__deps: ['$engineWebAudio'],
   engine_web_audio_music_play: function(id, loop, volume) {
     var a = engineWebAudio;
-    var buffer = a.buffers.get(id);
+    var buffer = a.buffers.get(id) || null;
     if (a.track) a.silence(a.track);
     a.track = null;
-    if (!buffer) return 0;
-    var track = { buffer: buffer, loop: !!loop, offset: 0, paused: false, ended: false, source: null, startedAt: 0 };
+    if (!buffer && !a.pending.has(id)) return 0;
+    var track = { buffer: buffer, bufferId: id, loop: !!loop, offset: 0, paused: false, ended: false, source: null,
+                  startedAt: 0 };
     a.track = track;
     a.music.gain.value = volume;
     a.start(track, a.music, function() { track.ended = true; });

@@ -1,5 +1,7 @@
 #include "engine/web/frame_pacing.h"
 
+#include <cmath>
+
 namespace engine::web {
 
 void FrameSteps::Start(double now_seconds) {
@@ -16,12 +18,17 @@ int FrameSteps::Advance(double now_seconds) {
   // A clock that went back (it should not) owes nothing rather than a negative time.
   if (now_seconds > previous_) owed_ += now_seconds - previous_;
   previous_ = now_seconds;
-  int steps = static_cast<int>((owed_ + kEarlySeconds) / kStepSeconds);
+  int steps = static_cast<int>(std::floor((owed_ + kStepSeconds / 2) / kStepSeconds));
+  if (steps < 0) steps = 0;
   if (steps > kMaxCatchUpSteps) {
     steps = kMaxCatchUpSteps;
     owed_ = steps * kStepSeconds;
   }
   owed_ -= steps * kStepSeconds;
+  if (owed_ > kSteadySeconds)
+    owed_ -= (owed_ - kSteadySeconds) * kCentring;
+  else if (owed_ < -kSteadySeconds)
+    owed_ -= (owed_ + kSteadySeconds) * kCentring;
   return steps;
 }
 

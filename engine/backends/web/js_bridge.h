@@ -28,7 +28,14 @@ void engine_web_page_closed();
 void engine_web_page_error(const char* text);
 void engine_web_page_ready();
 
+int engine_web_pictures_available();
+void engine_web_pictures_prefetch(const char* paths);
+int engine_web_picture_find(const char* path, int* size2);
+int engine_web_picture_upload(int handle);
+
 int engine_web_audio_init();
+int engine_web_audio_decode(const unsigned char* bytes, int size);
+int engine_web_audio_fill(int buffer, const short* pcm, int frames, int channels, int rate);
 int engine_web_audio_buffer(const short* pcm, int frames, int channels, int rate);
 void engine_web_audio_release(int buffer);
 int engine_web_audio_play(unsigned handle, int buffer, int loop, float volume);
@@ -52,6 +59,7 @@ EMSCRIPTEN_KEEPALIVE void engine_web_back_pressed();
 EMSCRIPTEN_KEEPALIVE void engine_web_leave_answered(int leave);
 EMSCRIPTEN_KEEPALIVE void engine_web_saves_mounted(int restored);
 EMSCRIPTEN_KEEPALIVE void engine_web_saves_stored();
+EMSCRIPTEN_KEEPALIVE void engine_web_audio_decode_failed(int buffer);
 
 }  // extern "C"
 
@@ -61,5 +69,7 @@ namespace engine::web {
 void AnswerLeaveQuestion(bool leave);
 // The back key from the keyboard or the browser's back navigation.
 void BackKey();
+// Decodes a sound the browser could not (audio.cpp).
+void DecodeHere(int buffer);
 
 }  // namespace engine::web

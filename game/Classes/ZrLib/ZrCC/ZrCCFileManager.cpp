@@ -116,11 +116,14 @@ bool IsLeftoverOfAGoneSave(const std::string& name, const std::string& base) {
 // Removes the leftovers of killed saves of path, once per path and process (after its first
 // save, so the folder is known to be writable).
 void SweepLeftoversOnce(const std::string& path) {
-  static std::mutex mutex;
-  static std::set<std::string> swept;
+  // Made on the writer thread's first save, after the exit hook that waits for the writer was
+  // set: kept for the whole process, so the end of the process never takes them from a save
+  // still under way.
+  static auto* mutex = new std::mutex();
+  static auto* swept = new std::set<std::string>();
   {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!swept.insert(path).second) return;
+    std::lock_guard<std::mutex> lock(*mutex);
+    if (!swept->insert(path).second) return;
   }
   const auto [dir, base] = SplitPath(path);
   DIR* folder = ::opendir(dir.c_str());

@@ -56,9 +56,10 @@ class Canvas {
   std::unique_ptr<Impl> impl_;
 };
 
-// Runs `frame` once per animation frame of the browser until StopFrameLoop(); the browser
-// pauses the frames while the page is hidden.
-void RunFrameLoop(std::function<void()> frame);
+// Runs `frame` once per animation frame of the browser until StopFrameLoop(), with the frame's
+// timestamp (seconds on the page's clock, Seconds()); the browser pauses the frames while the
+// page is hidden.
+void RunFrameLoop(std::function<void(double timestamp_seconds)> frame);
 void StopFrameLoop();
 // Seconds on the page's monotonic clock.
 double Seconds();
@@ -68,6 +69,11 @@ double Seconds();
 // effects asked for before then are dropped. False (the engine keeps its silent engine) when
 // the browser has no Web Audio.
 bool InstallAudio(std::string* error);
+
+// Installs the browser's image decoder (createImageBitmap) as the engine's platform pictures:
+// prefetched pictures decode away from the page's thread and upload straight from the
+// browser's bitmaps. False (every picture decodes in the engine) when the browser cannot.
+bool InstallBrowserPictures();
 
 // Installs the web platform services: the browser's language, store pages in a new tab.
 void InstallPlatformServices();
