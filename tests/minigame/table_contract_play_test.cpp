@@ -343,7 +343,8 @@ TEST_F(FaultyRow, APictureMissingFromThePackageIsCaught) {
   const std::string left_out = kVemoGraphicImageTable[ids.back()].file;
   for (int id : ids) {
     const std::string file = kVemoGraphicImageTable[id].file;
-    if (file != left_out) ASSERT_EQ(::symlink((std::string(MINIGAMES_ASSET_DIR) + "/" + file).c_str(), (package + "/" + file).c_str()), 0);
+    if (file == left_out) continue;
+    ASSERT_EQ(::symlink((std::string(MINIGAMES_ASSET_DIR) + "/" + file).c_str(), (package + "/" + file).c_str()), 0);
   }
   for (int id : {kFirstHelpPageId + kSameCard, kFirstKoreanHelpPageId + kSameCard}) {
     const std::string file = kVemoGraphicImageTable[id].file;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Vemo/VemoGraphic.h"
+#include "Vemo/VemoString.h"
 #include "Vemo/VemoTouch.h"
 
 namespace {
@@ -124,4 +125,11 @@ void MINIGAME_COMMON_DrawStripFrame(const MINIGAME_PLAYERINFO* player, int id, d
                                     int width, int height) {
   MINIGAME_COMMON_DrawImageClip(player, id, x, y, static_cast<float>(frame * width), 0.0f, static_cast<float>(width),
                                 static_cast<float>(height));
+}
+
+void MINIGAME_COMMON_DrawNumber(const MINIGAME_PLAYERINFO* player, int id, double x, double y, int value,
+                                int fieldDigits, int digitWidth, int digitHeight) {
+  const MinigameScreenPoint at = MINIGAME_COMMON_BoardToScreen(player, x, y);
+  VemoString_DrawNumberFree(id, digitWidth, digitHeight, static_cast<int>(at.x), static_cast<int>(at.y), value,
+                            fieldDigits);
 }

@@ -84,6 +84,11 @@ MinigameScreenPoint MINIGAME_COMMON_BoardToScreen(const MINIGAME_PLAYERINFO* pla
 void MINIGAME_COMMON_DrawImage(const MINIGAME_PLAYERINFO* player, int id, double x, double y);
 void MINIGAME_COMMON_DrawImageClip(const MINIGAME_PLAYERINFO* player, int id, double x, double y, float sx, float sy,
                                    float sw, float sh);
+// A whole number from a digit strip (digits 0 to 9 side by side, each digitWidth x digitHeight),
+// right-aligned in a field of fieldDigits cells from the board point (x, y), without leading
+// zeros; 0 or less draws a single 0.
+void MINIGAME_COMMON_DrawNumber(const MINIGAME_PLAYERINFO* player, int id, double x, double y, int value,
+                                int fieldDigits, int digitWidth, int digitHeight);
 void MINIGAME_COMMON_DrawStripFrame(const MINIGAME_PLAYERINFO* player, int id, double x, double y, int frame,
                                     int width, int height);
 

@@ -53,7 +53,6 @@ constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 // cells wide; a verdict mark covers the chosen button, 13 left and 14 above its number.
 constexpr int kCellWidth = 20;
 constexpr int kCellHeight = 23;
-constexpr int kDecimal = 10;
 constexpr int kOperatorCells = 10;  // the operators follow the ten digits
 constexpr double kOperatorX = 86.0;
 constexpr double kProblemY = 58.0;
@@ -65,7 +64,6 @@ constexpr double kButtonTextX[kCalcButtons] = {24.0, 138.0, 24.0, 138.0};
 constexpr double kButtonTextY[kCalcButtons] = {136.0, 136.0, 192.0, 192.0};
 constexpr double kMarkX = -13.0;
 constexpr double kMarkY = -14.0;
-constexpr int kMostDigits = 10;
 constexpr const char* kNumberSheet = "mg_005_calculation_number.png";
 
 enum CalcImage {
@@ -218,18 +216,8 @@ void MINIGAME_004_Touch(MINIGAME_PLAYERINFO* player, void*) {
 }
 
 void MINIGAME_004_DrawNumber(MINIGAME_PLAYERINFO* player, double x, double y, int value, int width) {
-  int digits[kMostDigits];
-  int count = 0;
-  int rest = value < 0 ? 0 : value;  // every number of the game is whole and not negative
-  do {
-    digits[count++] = rest % kDecimal;
-    rest /= kDecimal;
-  } while (rest > 0 && count < kMostDigits);
-  for (int i = 0; i < count; ++i) {
-    const int digit = digits[count - 1 - i];  // most significant first
-    MINIGAME_COMMON_DrawImageClip(player, CALC_IMAGE_NUMBER, x + (width - count + i) * kCellWidth, y,
-                                  static_cast<float>(digit * kCellWidth), 0.0f, kCellWidth, kCellHeight);
-  }
+  // Every number of the game is whole and not negative.
+  MINIGAME_COMMON_DrawNumber(player, CALC_IMAGE_NUMBER, x, y, value, width, kCellWidth, kCellHeight);
 }
 
 void MINIGAME_004_Draw(MINIGAME_PLAYERINFO* player, void*) {

@@ -49,7 +49,6 @@ constexpr double kNumberY = 124.0;
 constexpr int kNumberWidth = 2;
 constexpr int kDigitWidth = 22;
 constexpr int kDigitHeight = 28;
-constexpr int kDecimal = 10;
 constexpr double kVerdictX = 87.0;
 constexpr double kVerdictY = 106.0;
 
@@ -199,18 +198,8 @@ void MINIGAME_017_Touch(MINIGAME_PLAYERINFO* player, void*) {
 }
 
 void MINIGAME_017_DrawNumber(const MINIGAME_PLAYERINFO* player, double x, double y, int value, int width) {
-  int digits[kDecimal];  // an int has at most ten decimal digits
-  int n = 0;
-  int rest = value < 0 ? -value : value;
-  do {
-    digits[n++] = rest % kDecimal;
-    rest /= kDecimal;
-  } while (rest > 0 && n < kDecimal);
-  for (int i = 0; i < n; ++i) {
-    const int digit = digits[n - 1 - i];
-    MINIGAME_COMMON_DrawImageClip(player, DICE_IMAGE_DIGITS, x + (width - n + i) * kDigitWidth, y,
-                                  static_cast<float>(digit * kDigitWidth), 0.0f, kDigitWidth, kDigitHeight);
-  }
+  MINIGAME_COMMON_DrawNumber(player, DICE_IMAGE_DIGITS, x, y, value < 0 ? -value : value, width, kDigitWidth,
+                             kDigitHeight);
 }
 
 void MINIGAME_017_Draw(MINIGAME_PLAYERINFO* player, void*) {

@@ -13,6 +13,7 @@
 #include "Minigame/MinigameTimeManager.h"
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoMath.h"
+#include "Vemo/VemoString.h"
 
 namespace {
 
@@ -45,8 +46,6 @@ constexpr int kTargetY = 19;
 constexpr int kTargetCells = 2;
 constexpr int kDigitWidth = 26;
 constexpr int kDigitHeight = 34;
-constexpr int kDecimalBase = 10;
-constexpr int kMostDigits = 10;  // an int32 has at most ten
 constexpr double kFailX = 89.0;
 constexpr double kFailY = 100.0;
 
@@ -172,18 +171,7 @@ double* MINIGAME_028_GetGameTime(MINIGAME_PLAYERINFO* player, void*) {
 void MINIGAME_028_InitTimevalue(MINIGAME_PLAYERINFO*, void*) {}
 
 void MINIGAME_028_DrawNumber(int x, int y, int number, int width) {
-  int digits[kMostDigits];
-  int count = 0;
-  do {
-    digits[count++] = number % kDecimalBase;
-    number /= kDecimalBase;
-  } while (number > 0 && count < kMostDigits);
-  for (int i = 0; i < count; ++i) {
-    const int digit = digits[count - 1 - i];  // most significant first
-    VemoGraphic_DrawImageIDClip(CARROT_IMAGE_NUMBER, static_cast<float>(x + (width - count + i) * kDigitWidth),
-                                static_cast<float>(y), static_cast<float>(digit * kDigitWidth), 0.0f,
-                                static_cast<float>(kDigitWidth), static_cast<float>(kDigitHeight));
-  }
+  VemoString_DrawNumberFree(CARROT_IMAGE_NUMBER, kDigitWidth, kDigitHeight, x, y, number, width);
 }
 
 void MINIGAME_028_Process(MINIGAME_PLAYERINFO* player, void*) {

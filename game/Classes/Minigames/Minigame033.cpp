@@ -44,7 +44,6 @@ constexpr int kDivisionSpread = 2;           // A at least twice B, so C is at l
 // Where the numbers stand: digit cells 22 x 28 in the strip of ten digits.
 constexpr int kDigitWidth = 22;
 constexpr int kDigitHeight = 28;
-constexpr int kDecimal = 10;
 constexpr double kLeftX = 25.0;
 constexpr double kRightX = 152.0;
 constexpr double kOperandY = 29.0;
@@ -213,19 +212,7 @@ void MINIGAME_033_Touch(MINIGAME_PLAYERINFO* player, void*) {
 }
 
 void MINIGAME_033_DrawNumber(const MINIGAME_PLAYERINFO* player, double x, double y, int number, int width) {
-  int digits[kDecimal] = {};
-  int count = 0;
-  int rest = std::max(number, 0);
-  do {
-    digits[count++] = rest % kDecimal;
-    rest /= kDecimal;
-  } while (rest > 0 && count < kDecimal);
-  for (int i = 0; i < count; ++i) {
-    const int digit = digits[count - 1 - i];  // most significant first
-    MINIGAME_COMMON_DrawImageClip(player, SIGN_IMAGE_NUMBER, x + (width - count + i) * kDigitWidth, y,
-                                  static_cast<float>(digit * kDigitWidth), 0.0f, static_cast<float>(kDigitWidth),
-                                  static_cast<float>(kDigitHeight));
-  }
+  MINIGAME_COMMON_DrawNumber(player, SIGN_IMAGE_NUMBER, x, y, number, width, kDigitWidth, kDigitHeight);
 }
 
 void MINIGAME_033_Draw(MINIGAME_PLAYERINFO* player, void*) {

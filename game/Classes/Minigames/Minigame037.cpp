@@ -167,19 +167,7 @@ void MINIGAME_037_Touch(MINIGAME_PLAYERINFO* player, void*) {
 }
 
 void MINIGAME_037_DrawNumber(const MINIGAME_PLAYERINFO* player, double x, double y, int number, int width) {
-  int digits[kDecimal] = {};
-  int count = 0;
-  int rest = std::max(number, 0);
-  do {
-    digits[count++] = rest % kDecimal;
-    rest /= kDecimal;
-  } while (rest > 0 && count < kDecimal);
-  for (int i = 0; i < count; ++i) {
-    const int digit = digits[count - 1 - i];  // most significant first
-    MINIGAME_COMMON_DrawImageClip(player, COINCOUNT_IMAGE_NUMBER, x + (width - count + i) * kDigitWidth, y,
-                                  static_cast<float>(digit * kDigitWidth), 0.0f, static_cast<float>(kDigitWidth),
-                                  static_cast<float>(kDigitHeight));
-  }
+  MINIGAME_COMMON_DrawNumber(player, COINCOUNT_IMAGE_NUMBER, x, y, number, width, kDigitWidth, kDigitHeight);
 }
 
 void MINIGAME_037_Draw(MINIGAME_PLAYERINFO* player, void*) {

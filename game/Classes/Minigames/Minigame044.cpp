@@ -15,6 +15,7 @@
 #include "Minigame/MinigameTimeManager.h"
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoMath.h"
+#include "Vemo/VemoString.h"
 
 namespace {
 
@@ -44,8 +45,6 @@ constexpr int kWalkFrames = 4;
 constexpr double kWalkFrameSeconds = 0.2;
 constexpr int kDigitWidth = 25;
 constexpr int kDigitHeight = 32;
-constexpr int kDecimal = 10;
-constexpr int kMostDigits = 10;
 constexpr int kOfferDigits = 2;
 constexpr double kOfferX = 11.0;  // the number, from the button's corner
 constexpr double kOfferY = 9.0;
@@ -124,19 +123,9 @@ const MINIGAME_044_LEVEL& MINIGAME_044_LEVEL_Get(int level) {
 }
 
 void MINIGAME_044_DrawNumber(int x, int y, int number, int width) {
-  if (number < 0) return;
-  int digits[kMostDigits];
-  int count = 0;
-  do {
-    digits[count++] = number % kDecimal;
-    number /= kDecimal;
-  } while (number > 0 && count < kMostDigits);
-  for (int i = 0; i < count; ++i) {
-    const int digit = digits[count - 1 - i];
-    VemoGraphic_DrawImageIDClip(CENSUS_IMAGE_DIGITS, static_cast<float>(x + (width - count + i) * kDigitWidth),
-                                static_cast<float>(y), static_cast<float>(digit * kDigitWidth), 0.0f, kDigitWidth,
-                                kDigitHeight);
-  }
+  if (number < 0) return;  // no count to show
+  VemoString_DrawNumberFree(CENSUS_IMAGE_DIGITS, static_cast<int>(kDigitWidth), static_cast<int>(kDigitHeight), x, y,
+                            number, width);
 }
 
 MINIGAME_044* MINIGAME_044_Get(int index) { return minigame_044_pointer[index]; }
