@@ -129,7 +129,11 @@ ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
   return Result::kDecoded;
 }
 
-void ImageCache::prefetch(std::vector<std::string> paths) {
+void ImageCache::prefetch(std::vector<std::string> paths) { queuePrefetch(std::move(paths), false); }
+
+void ImageCache::prefetchAhead(std::vector<std::string> paths) { queuePrefetch(std::move(paths), true); }
+
+void ImageCache::queuePrefetch(std::vector<std::string> paths, bool mayEvict) {
   if (PlatformPictures* platform = PlatformPictures::shared()) {
     platform->prefetch(paths);
     return;
@@ -139,6 +143,7 @@ void ImageCache::prefetch(std::vector<std::string> paths) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (stopping_) return;
     pending_.assign(std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
+    pendingMayEvict_ = mayEvict;
     if (pending_.empty() || workerRunning_) return;
     // A decoder that ran out of work has left its loop (it only needs the lock to say so).
     if (worker_.joinable()) worker_.join();
@@ -239,7 +244,9 @@ void ImageCache::workerMain() {
     const std::string path = std::move(pending_.front());
     pending_.pop_front();
     const bool known = entries_.count(path) != 0;
-    const std::size_t room = budget_ > held_ ? budget_ - held_ : 0;
+    const bool mayEvict = pendingMayEvict_;
+    const std::size_t room = mayEvict ? budget_ : (budget_ > held_ ? budget_ - held_ : 0);
+    if (known && mayEvict) lru_.splice(lru_.begin(), lru_, entries_.find(path)->second.lru);  // wanted soon
     busy_ = !known && room > 0;
     if (busy_) {
       lock.unlock();
@@ -252,9 +259,8 @@ void ImageCache::workerMain() {
       lock.lock();
       // A load on the frame thread may have decoded it meanwhile; that entry stays.
       if (ok && !stopping_ && entries_.count(path) == 0) {
-        const std::size_t before = held_;
-        insertLocked(path, identity, decoded, false);
-        if (held_ != before) ++stats_.prefetched;
+        insertLocked(path, identity, decoded, mayEvict);
+        if (entries_.count(path) != 0) ++stats_.prefetched;
       }
       busy_ = false;
     }

@@ -187,6 +187,26 @@ TEST_F(ImageCacheTest, PrefetchFillsFreeRoomWithoutPushingAnythingOut) {
   EXPECT_EQ(Load(ahead[3]), Result::kDecoded);  // a load on demand still makes room
 }
 
+// A round about to start: its pictures are decoded ahead even into a full cache, pushing out
+// the least recently used, and one already held is kept as wanted soon.
+TEST_F(ImageCacheTest, PrefetchAheadMakesRoomForTheRoundsPictures) {
+  cache_.setByteBudget(3 * Bytes(4, 4));
+  const std::string old1 = WritePicture("old1.png", 4, 4, 0x10);
+  const std::string old2 = WritePicture("old2.png", 4, 4, 0x20);
+  const std::string kept = WritePicture("kept.png", 4, 4, 0x30);
+  for (const std::string& p : {old1, old2, kept}) ASSERT_EQ(Load(p), Result::kDecoded);
+  const std::string next = WritePicture("next.png", 4, 4, 0x40);
+  cache_.prefetchAhead({kept, next});
+  cache_.waitForPrefetch();
+
+  EXPECT_TRUE(cache_.contains(kept));
+  EXPECT_TRUE(cache_.contains(next));
+  EXPECT_FALSE(cache_.contains(old1)) << "the least recently used made room";
+  EXPECT_TRUE(cache_.contains(old2));
+  EXPECT_EQ(cache_.stats().prefetched, 1u);
+  EXPECT_EQ(Load(next), Result::kFromMemory);
+}
+
 }  // namespace
 
 // A platform's own decoder (the browser's on the web) holding some pictures by path.

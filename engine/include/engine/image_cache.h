@@ -2,14 +2,15 @@
 //
 // The game releases all its textures at every screen change and round start and makes them
 // again on first draw; decoding a PNG inside a frame makes that frame late. With the decoded
-// pixels kept here, making a texture again costs only reading the small file (to see that it
-// is unchanged) and the upload. Entries are keyed by the path as given (callers pass full
-// paths) and checked against the file's bytes on every use, so a changed file is decoded
-// again and a removed one fails to load as it would without the cache.
+// pixels kept here, making a texture again costs only the upload. Entries are keyed by the path
+// as given (callers pass full paths) and checked against the file's identity (device, inode,
+// size, times) on every use, so a rebuilt file is decoded again and a removed one fails to load
+// as it would without the cache.
 //
 // Memory is bounded: the decoded bytes held stay within a budget, the least recently used
-// pictures going first. A background decoder can fill the cache ahead of need (prefetch);
-// it only uses free room of the budget and never pushes out what is already there.
+// pictures going first. A background decoder can fill the cache ahead of need (prefetch):
+// at the start into free room only, never pushing out what is already there; at a round start
+// the pictures the round is about to draw, pushing out the least recently used.
 #pragma once
 
 #include <condition_variable>
@@ -29,9 +30,11 @@ namespace engine {
 
 class ImageCache {
  public:
-  // The front end's and the round flow's pictures (about 20 MB decoded) and most of the
-  // minigames', keeping the whole process (some 100 MB with a software GL driver) under 150 MB.
-  static constexpr std::size_t kDefaultByteBudget = std::size_t{40} * 1024 * 1024;
+  // The front end's and the round flow's pictures (about 20 MB decoded) and a round's: each
+  // round start decodes its minigame's pictures ahead (prefetchAhead), so the budget need not
+  // hold all 55 minigames, and the whole process (some 90 MB with a software GL driver) stays
+  // under 150 MB.
+  static constexpr std::size_t kDefaultByteBudget = std::size_t{24} * 1024 * 1024;
 
   static ImageCache* shared();
   ImageCache();
@@ -51,6 +54,9 @@ class ImageCache {
   // Decodes these files on a background thread, in order, while they fit into the free room
   // of the budget. A later call replaces what is still waiting. Files that fail are skipped.
   void prefetch(std::vector<std::string> paths);
+  // The same for pictures about to be drawn: room is made for them by pushing out the least
+  // recently used pictures.
+  void prefetchAhead(std::vector<std::string> paths);
   // Blocks until the background decoder has nothing left to do.
   void waitForPrefetch();
   // Drops the pictures still waiting to be decoded ahead and waits for the decoder to stop.
@@ -99,6 +105,7 @@ class ImageCache {
   void eraseLocked(std::unordered_map<std::string, Entry>::iterator it);
   void evictToLocked(std::size_t budget);
   void workerMain();
+  void queuePrefetch(std::vector<std::string> paths, bool mayEvict);
 
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Entry> entries_;
@@ -110,6 +117,7 @@ class ImageCache {
   // The background decoder.
   std::condition_variable idle_;
   std::deque<std::string> pending_;
+  bool pendingMayEvict_ = false;  // the pictures waiting are wanted soon: room is made for them
   bool busy_ = false;
   bool stopping_ = false;
   // The decoder runs only while it has pictures to decode; a finished one is joined before the

@@ -181,6 +181,7 @@ void MINIGAME_STATE_READY_Set() {
   MINIGAME_BASE_PLAYER_SUCCESS_Set(0, 0);
   MINIGAME_BASE_PLAYER_SUCCESS_Set(1, 0);
   MINIGAME_BASE_GAMEID_Set(TRUMBELOX_MINIALBUM_GetGameID());
+  VemoGraphic_PrefetchMinigameImages(MINIGAME_BASE_GAMEID_Get());
   g_roundLimit = 0.0;
   if (!Bound_Exists()) {
     g_roundLevel = 0;

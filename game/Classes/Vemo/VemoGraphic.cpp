@@ -1,5 +1,6 @@
 #include "Vemo/VemoGraphic.h"
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,6 +151,25 @@ void VemoGraphic_PrefetchImages() {
   for (int id = kVemoGraphicFirstImageId; id < kVemoGraphicFirstHelpImageId; ++id)
     paths.push_back(ZrCCDirectoryManager::FullPathFromRelativePath(kVemoGraphicImageTable[id].file).StandardString());
   engine::ImageCache::shared()->prefetch(std::move(paths));
+}
+
+void VemoGraphic_PrefetchMinigameImages(int gameId) {
+  // The how-to-play pages end the table: one in each of two languages for every minigame.
+  constexpr int kMinigames = (kVemoGraphicLastImageId - kVemoGraphicFirstHelpImageId + 1) / 2;
+  constexpr const char* kHelpSuffix = "_howtoplay.png";
+  if (gameId < 0 || gameId >= kMinigames) return;
+  // A minigame's pictures share the prefix of its how-to-play page's name.
+  const std::string page = kVemoGraphicImageTable[kVemoGraphicFirstHelpImageId + gameId].file;
+  const std::size_t suffix = page.rfind(kHelpSuffix);
+  if (suffix == std::string::npos) return;
+  const std::string prefix = page.substr(0, suffix + 1);  // up to and with the underscore
+  std::vector<std::string> paths;
+  for (int id = kVemoGraphicFirstImageId; id < kVemoGraphicFirstHelpImageId; ++id) {
+    const char* file = kVemoGraphicImageTable[id].file;
+    if (file != nullptr && std::strncmp(file, prefix.c_str(), prefix.size()) == 0)
+      paths.push_back(ZrCCDirectoryManager::FullPathFromRelativePath(file).StandardString());
+  }
+  engine::ImageCache::shared()->prefetchAhead(std::move(paths));
 }
 
 void VemoGraphic_FreeAllImgFromResourceStock() { ZrCCTexture2DManager::SharedObject()->Remove(); }

@@ -46,6 +46,10 @@ int VemoGraphic_GetImageHeight(int id);
 // their first draw after a release costs only the upload. The instruction pictures are left
 // to their first draw: only one language's are ever shown. Needs the package directory set.
 void VemoGraphic_PrefetchImages();
+// A round of the minigame GAMEID is about to start: its board pictures are decoded in the
+// background now, while READY shows, making room for them, so its first frames of play only
+// upload them.
+void VemoGraphic_PrefetchMinigameImages(int gameId);
 
 // Both release every loaded picture; the next draw of each loads it again.
 void VemoGraphic_FreeAllImgFromResourceStock();
