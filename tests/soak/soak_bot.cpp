@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 
+#include "Minigame/MinigameBase.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
 #include "Vemo/VemoGraphic.h"
 #include "engine/application.h"
@@ -52,6 +53,8 @@ constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 constexpr double kMemoryBaselineSeconds = 60.0;
 // From this length on, a run must have been through every mode.
 constexpr double kCoverageMinutes = 3.0;
+// From this length on, a run must have played every minigame.
+constexpr double kEveryMinigameMinutes = 30.0;
 // The save file is read back this often (and at every change of screen).
 constexpr long long kSaveCheckFrames = 60;
 constexpr long long kMemorySampleFrames = 60;
@@ -304,6 +307,11 @@ class Soak {
     std::string missing;
     for (const auto& item : kCoverage) {
       if (!item.covered) missing += (missing.empty() ? "" : ", ") + std::string(item.what);
+    }
+    if (options_.minutes >= kEveryMinigameMinutes) {
+      for (int id = 0; id < kMinigameCount; ++id) {
+        if (w.gamesPlayed.count(id) == 0) missing += (missing.empty() ? "" : ", ") + ("minigame " + std::to_string(id));
+      }
     }
     if (missing.empty()) return "";
     char minutes[32];

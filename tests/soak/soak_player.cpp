@@ -178,6 +178,7 @@ void Player::ThinkIn(double low, double high) { thinkAt_ = frame_ + Frames(Unifo
 
 std::vector<Input> Player::Decide(const Snapshot& s) {
   frame_ = s.frame + 1;
+  if (s.frontEnd == TRUMBELOX_STATE_MINIGAME) gamesSeen_.insert(s.gameId);
   std::vector<Input> out;
   if (backSentFrame_ == s.frame && !s.exitQuestion && problem_.empty())
     problem_ = "the back key at frame " + std::to_string(s.frame) + " opened no exit question";
@@ -402,7 +403,14 @@ void Player::ThinkAlbum(const Snapshot& s) {
     TapRect(ButtonRect(Button::kAlbumBack));
     return;
   }
-  if (albumTarget_ < 0 && !builtGames_.empty()) albumTarget_ = builtGames_[Int(0, static_cast<int>(builtGames_.size()) - 1)];
+  if (albumTarget_ < 0 && !builtGames_.empty()) {
+    // A minigame not played yet, while there is one: a long soak then meets every minigame.
+    std::vector<int> unseen;
+    for (int id : builtGames_)
+      if (gamesSeen_.count(id) == 0) unseen.push_back(id);
+    const std::vector<int>& from = unseen.empty() ? builtGames_ : unseen;
+    albumTarget_ = from[Int(0, static_cast<int>(from.size()) - 1)];
+  }
   if (s.albumSelection >= 0) {
     // The game popup: start the chosen one, close any other.
     if (s.albumSelection == albumTarget_) {

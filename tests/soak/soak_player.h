@@ -10,6 +10,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <map>
 #include <random>
 #include <string>
@@ -103,6 +104,7 @@ class Player {
 
   std::mt19937 rng_;
   std::vector<int> builtGames_;
+  std::set<int> gamesSeen_;  // minigames played so far: album challenges go for the others first
   double endTime_;
   long long frame_ = 0;  // the frame being decided
   std::deque<std::pair<long long, Input>> queue_;  // touches in flight, by frame
