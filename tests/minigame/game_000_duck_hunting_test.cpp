@@ -57,8 +57,7 @@ class DuckHunting : public MinigameBench {
   }
   // A touch beginning at a screen point, handed to the minigame as the game layer would.
   void Press(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_000_DUCKHUNTING_Touch(P(), nullptr);
   }
   void Frames(int count) {

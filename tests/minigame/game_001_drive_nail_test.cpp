@@ -49,8 +49,7 @@ class DriveNail : public MinigameBench {
     ASSERT_EQ(MINIGAME_001_SetGameData(P(), &block), 0);
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_001_Touch(P(), nullptr);
   }
   void Tap() { PressAt(120, kBoardTop + 150); }

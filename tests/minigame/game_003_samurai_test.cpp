@@ -46,8 +46,7 @@ class Samurai : public MinigameBench {
     ASSERT_EQ(MINIGAME_003_SetGameData(P(), &block), 0);
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_003_Touch(P(), nullptr);
   }
   void Strike() { PressAt(120, kBoardTop + 200); }

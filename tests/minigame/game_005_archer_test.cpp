@@ -57,8 +57,7 @@ class Archer : public MinigameBench {
     ASSERT_EQ(MINIGAME_005_SetGameData(P(), &copy), 0);
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_005_Touch(P(), nullptr);
   }
   void Shoot() { PressAt(120, kBoardTop + 250); }

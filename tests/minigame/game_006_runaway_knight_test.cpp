@@ -67,8 +67,7 @@ class Runaway : public MinigameBench {
     ASSERT_EQ(MINIGAME_006_SetGameData(P(), const_cast<MINIGAME_006_GAMEDATA*>(&block)), 0);
   }
   void Touch(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_006_Touch(P(), nullptr);
   }
   // One frame with a tap on the board.

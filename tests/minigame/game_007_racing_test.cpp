@@ -63,8 +63,7 @@ class Racing : public MinigameBench {
     ASSERT_EQ(MINIGAME_007_SetGameData(P(), const_cast<MINIGAME_007_GAMEDATA*>(&block)), 0);
   }
   void Touch(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_007_Touch(P(), nullptr);
   }
   void PressFrame(int x, int y) {

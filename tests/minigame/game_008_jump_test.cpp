@@ -54,8 +54,7 @@ class Jump : public MinigameBench {
     ASSERT_EQ(MINIGAME_008_SetGameData(P(), const_cast<MINIGAME_008_GAMEDATA*>(&block)), 0);
   }
   void Touch(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_008_Touch(P(), nullptr);
   }
   void TapFrame() {

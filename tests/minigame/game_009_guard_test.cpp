@@ -64,8 +64,7 @@ class Guard : public MinigameBench {
     ASSERT_EQ(MINIGAME_009_SetGameData(P(), const_cast<MINIGAME_009_GAMEDATA*>(&block)), 0);
   }
   void Touch(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_009_Touch(P(), nullptr);
   }
   void PressFrame(int x, int y) {

@@ -49,8 +49,7 @@ class Wolf : public MinigameBench {
   }
   void PressAt(int x, int y) {
     Advance(kFrame);
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_010_Touch(P(), nullptr);
   }
   void PressCell(int i) { PressAt((i % 4) * 60 + 30, kBoardTop + (i / 4) * 60 + 30); }

@@ -43,8 +43,7 @@ class JumpRope : public MinigameBench {
     TRUMBELOX_MINIALBUM_Reset();
   }
   void Touch(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_011_Touch(P(), nullptr);
   }
   void TapFrame() {

@@ -47,8 +47,7 @@ class CatchStick : public MinigameBench {
     ASSERT_EQ(MINIGAME_012_SetGameData(P(), &block), 0);
   }
   void Grab(int x = 120, int y = 100) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(kBoardTop + y)));
+    BeginTouchAt(x, kBoardTop + y);
     MINIGAME_012_Touch(P(), nullptr);
   }
   void Frames(int count) {

@@ -49,8 +49,7 @@ class BigFoot : public MinigameBench {
     ASSERT_EQ(MINIGAME_013_SetGameData(P(), &block), 0);
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(kBoardTop + y)));
+    BeginTouchAt(x, kBoardTop + y);
     MINIGAME_013_Touch(P(), nullptr);
   }
   // A press in a frame: the touch, then the frame's processing at the same play time.

@@ -47,8 +47,7 @@ class Coin : public MinigameBench {
     ASSERT_EQ(MINIGAME_014_SetGameData(P(), &block), 0);
   }
   void Tap(int x = 120, int y = 250) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(kBoardTop + y)));
+    BeginTouchAt(x, kBoardTop + y);
     MINIGAME_014_Touch(P(), nullptr);
   }
   void Frames(int count) {

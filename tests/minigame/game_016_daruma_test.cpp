@@ -43,8 +43,7 @@ class Daruma : public MinigameBench {
     ASSERT_EQ(MINIGAME_016_SetGameData(P(), &block), 0);
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(kBoardTop + y)));
+    BeginTouchAt(x, kBoardTop + y);
     MINIGAME_016_Touch(P(), nullptr);
   }
   void Press(int colour) {

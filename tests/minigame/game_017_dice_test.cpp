@@ -50,8 +50,7 @@ class Dice : public MinigameBench {
     ASSERT_EQ(MINIGAME_017_SetGameData(P(), &block), 0);
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(kBoardTop + y)));
+    BeginTouchAt(x, kBoardTop + y);
     MINIGAME_017_Touch(P(), nullptr);
   }
   void Press(int button) {

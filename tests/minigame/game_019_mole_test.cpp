@@ -56,8 +56,7 @@ class Mole : public MinigameBench {
     ASSERT_EQ(MINIGAME_019_SetGameData(P(), &block), 0);
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(kBoardTop + y)));
+    BeginTouchAt(x, kBoardTop + y);
     MINIGAME_019_Touch(P(), nullptr);
   }
   void Hit(int hole) { PressAt((hole % 3) * 80 + 40, (hole / 3) * 80 + 40); }

@@ -54,8 +54,7 @@ class Bomb : public MinigameBench {
     ASSERT_EQ(MINIGAME_022_SetGameData(P(), &block), 0);
   }
   void Tap(int x = 120, int y = kBoardTop + 100) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_022_Touch(P(), nullptr);
   }
   void Frames(int count) {

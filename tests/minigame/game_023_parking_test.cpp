@@ -48,8 +48,7 @@ class Parking : public MinigameBench {
     ASSERT_EQ(MINIGAME_023_SetGameData(P(), &block), 0);
   }
   void Tap(int x = 120, int y = kBoardTop + 150) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_023_Touch(P(), nullptr);
   }
   void Frames(int count) {

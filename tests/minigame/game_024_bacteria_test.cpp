@@ -45,8 +45,7 @@ class Bacteria : public MinigameBench {
     ASSERT_EQ(MINIGAME_024_SetGameData(P(), &block), 0);
   }
   void Tap(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(kBoardTop + y)));
+    BeginTouchAt(x, kBoardTop + y);
     MINIGAME_024_Touch(P(), nullptr);
   }
   void TapDish(int dish) {

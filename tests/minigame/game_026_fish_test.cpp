@@ -59,8 +59,7 @@ class Fish : public MinigameBench {
     ASSERT_EQ(MINIGAME_026_SetGameData(P(), &block), 0);
   }
   void Touch(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_026_Touch(P(), nullptr);
   }
   // A frame with a fresh press of a step button.

@@ -51,8 +51,7 @@ class Golf : public MinigameBench {
     ASSERT_EQ(MINIGAME_027_SetGameData(P(), &block), 0);
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_027_Touch(P(), nullptr);
   }
   void Putt() { PressAt(120, kBoardTop + 150); }

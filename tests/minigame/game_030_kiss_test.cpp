@@ -50,8 +50,7 @@ class Kiss : public MinigameBench {
     ASSERT_EQ(MINIGAME_030_SetGameData(P(), &block), 0);
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_030_Touch(P(), nullptr);
   }
   void Walk() { PressAt(120, kBoardTop + 150); }

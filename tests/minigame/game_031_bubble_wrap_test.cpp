@@ -49,8 +49,7 @@ class BubbleWrap : public MinigameBench {
   }
   void PressAt(int x, int y) {
     Advance(kFrame);
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_031_Touch(P(), nullptr);
   }
   void PressBubble(int i) {

@@ -56,8 +56,7 @@ class TrashCan : public MinigameBench {
     ASSERT_EQ(MINIGAME_032_SetGameData(P(), &block), 0);
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_032_Touch(P(), nullptr);
   }
   void Throw() { PressAt(120, kBoardTop + 250); }

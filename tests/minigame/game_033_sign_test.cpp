@@ -49,8 +49,7 @@ class Sign : public MinigameBench {
     TRUMBELOX_MINIALBUM_Reset();
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_033_Touch(P(), nullptr);
   }
   void PressButton(int button) {

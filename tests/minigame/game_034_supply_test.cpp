@@ -66,8 +66,7 @@ class Supply : public MinigameBench {
     }
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_034_Touch(P(), nullptr);
   }
   void Tap() { PressAt(120, kBoardTop + 150); }

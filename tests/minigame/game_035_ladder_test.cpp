@@ -50,8 +50,7 @@ class Ladder : public MinigameBench {
     ASSERT_EQ(MINIGAME_035_SetGameData(P(), &block), 0);
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_035_Touch(P(), nullptr);
   }
   void Choose(int line) {

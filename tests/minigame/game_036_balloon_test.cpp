@@ -45,8 +45,7 @@ class Balloon : public MinigameBench {
     TRUMBELOX_MINIALBUM_Reset();
   }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_036_Touch(P(), nullptr);
   }
   void PressCentre(const VemoRect& r) { PressAt(r.x + r.width / 2, kBoardTop + r.y + r.height / 2); }

@@ -57,8 +57,7 @@ class Roof : public MinigameBench {
   double Now() { return MINIGAME_TIMEMANAGER_GetCurrentGamePlayTime(); }
   double Offset() { return MINIGAME_039_RoofOffset(Data(), Now()); }
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_039_Touch(P(), nullptr);
   }
   void Step(int button) {

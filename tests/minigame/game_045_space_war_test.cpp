@@ -79,8 +79,7 @@ class SpaceWar : public MinigameBench {
   }
 
   void Touch(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_045_Touch(P(), nullptr);
   }
   // A frame with a fresh touch at a screen point.

@@ -53,8 +53,7 @@ class SameCard : public MinigameBench {
   }
   // A fresh touch at a screen point.
   void PressAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
+    BeginTouchAt(x, y);
     MINIGAME_050_Touch(P(), nullptr);
   }
   void PressCell(int index) { PressAt((index % 4) * kCell + kCell / 2, kBoardTop + (index / 4) * kCell + kCell / 2); }

@@ -57,8 +57,7 @@ class Flyman : public MinigameBench {
     ASSERT_EQ(MINIGAME_054_SetGameData(P(), &block), 0);
   }
   void TapAt(int x, int y) {
-    const float height = engine::Director::shared()->getWinSize().height;
-    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(kBoardTop + y)));
+    BeginTouchAt(x, kBoardTop + y);
     MINIGAME_054_Touch(P(), nullptr);
   }
   void Frames(int count) {

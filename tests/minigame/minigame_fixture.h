@@ -17,7 +17,9 @@
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
 #include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoTime.h"
+#include "Vemo/VemoTouch.h"
 #include "ZrLib/ZrCC/ZrCCLayer.h"
+#include "engine/director.h"
 #include "engine/file_utils.h"
 
 namespace minigame_test {
@@ -57,6 +59,12 @@ class MinigameBench : public ::testing::Test {
   void FixLevel(int level) {
     TRUMBELOX_MINIALBUM_Set(kMinigamePlayModeOnePlayer, 0);
     for (int round = 0; round < (level - 1) * kPlanRoundsPerLevel + 1; ++round) TRUMBELOX_MINIALBUM_NextRound();
+  }
+  // A touch beginning at a screen point (origin top left), as the game layer hands it over
+  // (the engine's origin is bottom left).
+  static void BeginTouchAt(double x, double y) {
+    const float height = engine::Director::shared()->getWinSize().height;
+    VemoTouch_Begin(ZrTemplatePoint2D<float>(static_cast<float>(x), height - static_cast<float>(y)));
   }
   // The sounds started since the last call.
   std::vector<int> TakeSounds() {
