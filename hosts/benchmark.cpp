@@ -127,6 +127,7 @@ void FrameBenchmark::BeginFrame() { begin_ = engine::perf::NowSeconds(); }
 
 bool FrameBenchmark::StepFrame(engine::Director* director, double dt) {
   const engine::perf::ImageTotals before = engine::perf::Images();
+  const std::uint64_t soundDecodesBefore = engine::perf::EffectDecodesInFrame();
   director->update(dt);
   const double updated = engine::perf::NowSeconds();
   // The draw alone: mainLoop with the scheduler held, unless the game itself paused it (the
@@ -146,6 +147,8 @@ bool FrameBenchmark::StepFrame(engine::Director* director, double dt) {
   f.image = (after.loadSeconds - before.loadSeconds) + (after.uploadSeconds - before.uploadSeconds);
   f.loads = static_cast<std::uint32_t>(after.fileLoads - before.fileLoads);
   f.decodes = static_cast<std::uint32_t>(after.decodes - before.decodes);
+  f.upload = after.uploadSeconds - before.uploadSeconds;
+  f.soundDecodes = static_cast<std::uint32_t>(engine::perf::EffectDecodesInFrame() - soundDecodesBefore);
   // A frame of a practice round, from its READY to its result, counts for that minigame.
   const int state = MINIGAME_BASE_STATE_Get();
   if (TRUMBELOX_NONSTOPREMIX_PRACTICE_Active() && TRUMBELOX_Get()->state == TRUMBELOX_STATE_MINIGAME &&
@@ -262,8 +265,10 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   std::printf("slowest frames:");
   for (size_t i = 0; i < shown; ++i) {
     const Frame& f = frames_[order[i]];
-    std::printf("\n  frame %zu: %.3f ms (update %.3f, draw %.3f, images %.3f in %u loads)", order[i],
-                f.whole * kMsPerSecond, f.update * kMsPerSecond, f.draw * kMsPerSecond, f.image * kMsPerSecond, f.loads);
+    std::printf("\n  frame %zu: %.3f ms (update %.3f, draw %.3f, images %.3f in %u loads: %u decoded, uploads %.3f;"
+                " %u sounds decoded)",
+                order[i], f.whole * kMsPerSecond, f.update * kMsPerSecond, f.draw * kMsPerSecond,
+                f.image * kMsPerSecond, f.loads, f.decodes, f.upload * kMsPerSecond, f.soundDecodes);
   }
   std::printf("\n");
 
@@ -301,7 +306,9 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
     json += std::string(i == 0 ? "" : ", ") + "{\"frame\": " + std::to_string(order[i]) +
             ", \"ms\": " + Number(f.whole * kMsPerSecond) + ", \"update_ms\": " + Number(f.update * kMsPerSecond) +
             ", \"draw_ms\": " + Number(f.draw * kMsPerSecond) + ", \"image_ms\": " + Number(f.image * kMsPerSecond) +
-            ", \"loads\": " + std::to_string(f.loads) + "}";
+            ", \"loads\": " + std::to_string(f.loads) + ", \"decodes\": " + std::to_string(f.decodes) +
+            ", \"upload_ms\": " + Number(f.upload * kMsPerSecond) +
+            ", \"sound_decodes\": " + std::to_string(f.soundDecodes) + "}";
   }
   json += "]\n}\n";
 

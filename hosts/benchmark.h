@@ -91,9 +91,11 @@ class FrameBenchmark {
     double update = 0.0;
     double draw = 0.0;
     double image = 0.0;  // picture loading and upload inside update and draw
+    double upload = 0.0;  // of that, the uploads alone
     double whole = 0.0;  // events, update, draw and GL finish
     std::uint32_t loads = 0;
     std::uint32_t decodes = 0;
+    std::uint32_t soundDecodes = 0;  // effects decoded in the frame that played them
     int gameId = -1;  // the minigame whose round of practice the frame belongs to, or -1
   };
   // What the session went through, read from the game's trace values after each frame, so a
