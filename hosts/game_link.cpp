@@ -4,6 +4,7 @@
 
 #include "App/NativeEntry.h"
 #include "Trumbelox/TrumbeloxPlayMenu.h"
+#include "Trumbelox/TrumbeloxSound.h"
 #include "ZrLib/ZrCC/ZrCCFileManager.h"
 #include "ZrLib/ZrCC/System/ZrCCSystemNative.h"
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
@@ -26,6 +27,7 @@ void StartGame(int width_pixels, int height_pixels, const Options& options) {
   else if (options.ads == "demo")
     ZrAdMobAndroid::Provider_Set(std::make_unique<ZrAdMobDemoProvider>());
   MinigameRenderer_nativeInit(width_pixels, height_pixels);
+  GAME_SOUND_DecodeAhead();
 }
 
 void ConfirmExit() { Java_com_trumbelox_ZrPlatformAndroid_ZrPlatformAndroid_nativeExitApplicationDelegatorYes(nullptr, nullptr); }

@@ -174,6 +174,26 @@ TEST_F(MixerEngineTest, PreloadsDecodeAheadAndAnUnloadedEffectStaysDecoded) {
   EXPECT_EQ(engine::perf::EffectDecodesInFrame(), inFrameBefore) << "never in the frame that played it";
 }
 
+// An effect decoded ahead is ready for its first play, whenever it comes, and an unload still
+// lets it go as usual; decoding ahead again what is known decodes nothing more.
+TEST_F(MixerEngineTest, AnEffectDecodedAheadPlaysWithoutDecodingInTheFrame) {
+  const std::uint64_t before = engine::perf::EffectDecodes();
+  const std::uint64_t inFrameBefore = engine::perf::EffectDecodesInFrame();
+  Audio()->decodeEffectAhead(kBlip);
+  Audio()->decodeEffectAhead(kBlip);
+  const Handle first = Audio()->playEffect(kBlip, false);
+  ASSERT_NE(first, kNoHandle);
+  Audio()->decodeEffectAhead(kBlip);
+  EXPECT_EQ(engine::perf::EffectDecodes(), before + 1) << "decoded once";
+  EXPECT_EQ(engine::perf::EffectDecodesInFrame(), inFrameBefore) << "not in the frame that played it";
+  Audio()->unloadEffect(kBlip);
+  EXPECT_FALSE(Audio()->isEffectPlaying(first));
+  EXPECT_NE(Audio()->playEffect(kBlip, false), kNoHandle);
+  Audio()->decodeEffectAhead(kMissing);  // logged when it is played, as any missing file
+  EXPECT_EQ(Audio()->playEffect(kMissing, false), kNoHandle);
+  EXPECT_EQ(engine::TakeFrameLog().size(), 1u);
+}
+
 TEST_F(MixerEngineTest, MusicPausesResumesAndStops) {
   Audio()->playBackgroundMusic(kTone, true);
   EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());

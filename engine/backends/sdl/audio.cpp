@@ -81,12 +81,13 @@ class MixerAudioEngine final : public AudioEngine {
       Revive(&it->second);
       return;
     }
-    Effect& effect = effects_[full];
-    effect.pending = std::async(std::launch::async, [full] {
-      Mix_Chunk* chunk = Decode(full, false);
-      SDL_TLSCleanup();  // the thread ends here: SDL's per-thread error text goes with it
-      return chunk;
-    }).share();
+    DecodeInBackground(&effects_[full], full);
+  }
+
+  // The same decode, for an effect nobody asked for yet: a known one is left as it is.
+  void decodeEffectAhead(const std::string& path) override {
+    const std::string full = FullPath(path);
+    if (effects_.count(full) == 0) DecodeInBackground(&effects_[full], full);
   }
 
   Handle playEffect(const std::string& path, bool loop) override {
@@ -213,6 +214,14 @@ class MixerAudioEngine final : public AudioEngine {
       LogFormat("Audio: cannot open effect %s: %s", full.c_str(), SDL_GetError());
     }
     return chunk;
+  }
+
+  static void DecodeInBackground(Effect* effect, const std::string& full) {
+    effect->pending = std::async(std::launch::async, [full] {
+      Mix_Chunk* chunk = Decode(full, false);
+      SDL_TLSCleanup();  // the thread ends here: SDL's per-thread error text goes with it
+      return chunk;
+    }).share();
   }
 
   // The effect's chunk once any decode under way has ended.

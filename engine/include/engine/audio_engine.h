@@ -20,6 +20,10 @@ class AudioEngine {
   static void setShared(std::unique_ptr<AudioEngine> engine);
 
   virtual void preloadEffect(const std::string& path) = 0;
+  // Decodes an effect off the frame so that its first play, whenever it comes, finds it ready.
+  // Nothing is loaded for the game: a later unload lets it go as usual. Where decoding is
+  // already off the frame (the browser's decoder), nothing needs doing.
+  virtual void decodeEffectAhead(const std::string& path) { (void)path; }
   // Plays an effect once, or for ever when `loop`; returns its instance handle
   // (kInvalidHandle when it could not start).
   virtual Handle playEffect(const std::string& path, bool loop) = 0;

@@ -4,6 +4,7 @@
 
 #include "Trumbelox/TrumbeloxDatabase.h"
 #include "ZrLib/ZrCC/SoundEngine.h"
+#include "engine/audio_engine.h"
 
 namespace {
 
@@ -263,6 +264,11 @@ void GAME_SOUND_Load(int index) {
   } else {
     SoundEngine_LoadEffect(path.c_str(), kNoSizeHint);
   }
+}
+
+void GAME_SOUND_DecodeAhead() {
+  for (int index = GAME_SOUND_HAMMER; index <= GAME_SOUND_GAMEOVER_CLOSE; ++index)
+    if (!GAME_SOUND_IsMusic(index)) engine::AudioEngine::shared()->decodeEffectAhead(GAME_SOUND_Path(index));
 }
 
 void GAME_SOUND_MINIGAME_Get(int gameId, int out[2]) {

@@ -33,6 +33,9 @@ void GAME_SOUND_Initialize();
 std::string GAME_SOUND_Path(int index);
 // Whether the index is background music.
 bool GAME_SOUND_IsMusic(int index);
+// Has the front end's and the round flow's effects decoded off the frame, so that the first
+// round's count-down, say, does not decode inside the frame that plays it. Loads nothing.
+void GAME_SOUND_DecodeAhead();
 // Preloads the index, as looping music or as an effect.
 void GAME_SOUND_Load(int index);
 // The minigame's run of indices: out[0] the first index, out[1] the count ((0, 0) for an
