@@ -101,6 +101,7 @@ ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
         ++stats_.hits;
         *out = it->second.image;
+        if (textures_.count(path) != 0) eraseLocked(it);  // the texture takes the pixels over
         return Result::kFromMemory;
       }
       eraseLocked(it);  // the file changed since it was decoded
@@ -160,7 +161,7 @@ void ImageCache::waitForPrefetch() {
 void ImageCache::setByteBudget(std::size_t bytes) {
   std::lock_guard<std::mutex> lock(mutex_);
   budget_ = bytes;
-  evictToLocked(budget_);
+  evictToLocked(roomLocked());
 }
 
 std::size_t ImageCache::byteBudget() const {
@@ -183,6 +184,26 @@ bool ImageCache::contains(const std::string& path) const {
   return entries_.count(path) != 0;
 }
 
+void ImageCache::heldAsTexture(const std::string& path, bool held) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto counted = textures_.find(path);
+  if (!held) {
+    if (counted != textures_.end() && --counted->second <= 0) textures_.erase(counted);
+    return;
+  }
+  if (counted != textures_.end()) {
+    ++counted->second;
+  } else {
+    textures_.emplace(path, 1);
+  }
+}
+
+void ImageCache::setReservedBytes(std::size_t bytes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  reserved_ = bytes;
+  evictToLocked(roomLocked());
+}
+
 void ImageCache::clear() {
   std::lock_guard<std::mutex> lock(mutex_);
   entries_.clear();
@@ -197,10 +218,12 @@ ImageCache::Stats ImageCache::stats() const {
 
 void ImageCache::insertLocked(const std::string& path, const FileIdentity& file, const Image& image, bool mayEvict) {
   const std::size_t bytes = PixelBytes(image);
-  if (bytes > budget_) return;  // would not fit even alone
+  const std::size_t room = roomLocked();
+  if (bytes > room) return;  // would not fit even alone
+  if (textures_.count(path) != 0) return;  // a texture holds it already
   if (mayEvict) {
-    evictToLocked(budget_ - bytes);
-  } else if (held_ + bytes > budget_) {
+    evictToLocked(room - bytes);
+  } else if (held_ + bytes > room) {
     return;
   }
   auto existing = entries_.find(path);
@@ -245,9 +268,9 @@ void ImageCache::workerMain() {
     pending_.pop_front();
     const bool known = entries_.count(path) != 0;
     const bool mayEvict = pendingMayEvict_;
-    const std::size_t room = mayEvict ? budget_ : (budget_ > held_ ? budget_ - held_ : 0);
+    const std::size_t room = mayEvict ? roomLocked() : (roomLocked() > held_ ? roomLocked() - held_ : 0);
     if (known && mayEvict) lru_.splice(lru_.begin(), lru_, entries_.find(path)->second.lru);  // wanted soon
-    busy_ = !known && room > 0;
+    busy_ = !known && room > 0 && textures_.count(path) == 0;
     if (busy_) {
       lock.unlock();
       std::vector<std::uint8_t> bytes;

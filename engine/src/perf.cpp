@@ -50,6 +50,8 @@ std::int64_t g_textureBytes = 0;  // the GL thread's own: textures live on it
 std::int64_t TextureBytes() { return g_textureBytes; }
 void AddTextureBytes(std::int64_t delta) { g_textureBytes += delta; }
 
+void AddKeptTextureReuse() { ++g_images.keptReuses; }
+
 void AddUpload(double seconds) {
   ++g_images.uploads;
   g_images.uploadSeconds += seconds;

@@ -1,5 +1,7 @@
 #include "engine/texture.h"
 
+#include <list>
+
 #include "engine/file_utils.h"
 #include "engine/gl_state.h"
 #include "engine/log.h"
@@ -37,17 +39,146 @@ Texture2D::OpaqueEdges OpaqueEdgesOf(const Image& image) {
 
 constexpr std::int64_t kBytesPerPixel = kRgbaBytes;  // as uploaded
 
+// A texture given up by the game, still whole in GL.
+struct Kept {
+  std::string path;
+  ImageCache::FileIdentity file;
+  unsigned pixels_per_point = 1;
+  GLuint name = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  bool opaque = false;
+  Texture2D::OpaqueEdges edges;
+  std::size_t bytes() const { return static_cast<std::size_t>(kBytesPerPixel) * width * height; }
+};
+
+// Everything runs on the GL thread.
+struct KeptList {
+  std::list<Kept> textures;  // the latest given up first
+  std::size_t bytes = 0;
+  std::size_t budget = KeptTextures::kDefaultByteBudget;
+};
+
+KeptList& Keep() {
+  static KeptList* list = new KeptList();  // lives as long as the process, as GL does
+  return *list;
+}
+
+void DeleteGlTexture(GLuint name, std::size_t bytes) {
+  perf::AddTextureBytes(-static_cast<std::int64_t>(bytes));
+  quads::FlushIfUses(name);  // kept quads still sample it
+  glstate::DeleteTexture(name);
+}
+
+void NoteKeptBytes() { ImageCache::shared()->setReservedBytes(Keep().bytes); }
+
+void EvictKeptTo(std::size_t budget) {
+  KeptList& keep = Keep();
+  while (keep.bytes > budget && !keep.textures.empty()) {
+    const Kept& oldest = keep.textures.back();
+    keep.bytes -= oldest.bytes();
+    DeleteGlTexture(oldest.name, oldest.bytes());
+    ImageCache::shared()->heldAsTexture(oldest.path, false);
+    keep.textures.pop_back();
+  }
+  NoteKeptBytes();
+}
+
 }  // namespace
 
 Texture2D::~Texture2D() {
-  perf::AddTextureBytes(-kBytesPerPixel * width_ * height_);
+  const std::size_t bytes = static_cast<std::size_t>(kBytesPerPixel) * width_ * height_;
+  KeptList& keep = Keep();
+  if (name_ != 0 && !source_.empty() && bytes <= keep.budget) {
+    // Its bytes stay counted as texture memory, and the image cache still sees it held.
+    keep.textures.push_front(Kept{source_, source_file_, pixels_per_point_, name_, width_, height_, opaque_,
+                                  opaque_edges_});
+    keep.bytes += bytes;
+    EvictKeptTo(keep.budget);
+    return;
+  }
+  if (!source_.empty()) ImageCache::shared()->heldAsTexture(source_, false);
+  perf::AddTextureBytes(-static_cast<std::int64_t>(bytes));
   if (name_ == 0) return;
   quads::FlushIfUses(name_);  // kept quads still sample it
   glstate::DeleteTexture(name_);
 }
 
+bool Texture2D::initWithImageFile(const std::string& path, unsigned pixels_per_point) {
+  ImageCache::FileIdentity file;
+  const bool known = name_ == 0 && source_.empty() && ImageCache::IdentityOf(path, &file);
+  if (known) {
+    KeptList& keep = Keep();
+    for (auto it = keep.textures.begin(); it != keep.textures.end(); ++it) {
+      if (it->path != path) continue;
+      if (!(it->file == file) || it->pixels_per_point != pixels_per_point) {
+        // The file was rebuilt, or the other package is in use now: that texture is stale.
+        keep.bytes -= it->bytes();
+        DeleteGlTexture(it->name, it->bytes());
+        ImageCache::shared()->heldAsTexture(it->path, false);
+        keep.textures.erase(it);
+        NoteKeptBytes();
+        break;
+      }
+      name_ = it->name;
+      width_ = it->width;
+      height_ = it->height;
+      pixels_per_point_ = it->pixels_per_point;
+      max_s_ = max_t_ = 1.0f;
+      opaque_ = it->opaque;
+      opaque_edges_ = it->edges;
+      program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
+      source_ = path;
+      source_file_ = file;
+      keep.bytes -= it->bytes();
+      keep.textures.erase(it);
+      NoteKeptBytes();
+      perf::AddKeptTextureReuse();
+      return true;
+    }
+    ImageCache::shared()->heldAsTexture(path, true);
+  }
+  Image image;
+  if (image.initWithImageFile(path) && initWithImage(image, pixels_per_point)) {
+    if (known) {
+      source_ = path;
+      source_file_ = file;
+    }
+    return true;
+  }
+  if (known) ImageCache::shared()->heldAsTexture(path, false);
+  return false;
+}
+
+void KeptTextures::setByteBudget(std::size_t bytes) {
+  Keep().budget = bytes;
+  EvictKeptTo(bytes);
+}
+
+std::size_t KeptTextures::bytesKept() { return Keep().bytes; }
+
+std::size_t KeptTextures::count() { return Keep().textures.size(); }
+
+void KeptTextures::releaseAll() { EvictKeptTo(0); }
+
+void KeptTextures::abandonAll() {
+  KeptList& keep = Keep();
+  for (const Kept& kept : keep.textures) {
+    perf::AddTextureBytes(-static_cast<std::int64_t>(kept.bytes()));
+    ImageCache::shared()->heldAsTexture(kept.path, false);
+  }
+  keep.textures.clear();
+  keep.bytes = 0;
+  NoteKeptBytes();
+}
+
 bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
   if (image.width() <= 0 || image.height() <= 0 || pixels_per_point == 0) return false;
+  if (!source_.empty()) {
+    // No longer the file's picture: nothing to keep of it.
+    ImageCache::shared()->heldAsTexture(source_, false);
+    source_.clear();
+  }
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   if (largest > 0 && (image.width() > largest || image.height() > largest)) return false;

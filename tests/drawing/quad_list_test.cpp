@@ -287,11 +287,14 @@ TEST_F(QuadListTest, QuadsOfOneTextureUnderDifferentTransformsAreSeparateCalls) 
 }
 
 TEST_F(QuadListTest, ADeletedTextureStillShowsInTheQuadsDrawnBefore) {
+  const std::size_t budget = engine::KeptTextures::kDefaultByteBudget;
+  engine::KeptTextures::setByteBudget(0);  // a texture let go of is deleted, not kept
   T(kOpaqueRed)->Draw(0, 0, 40, 40);
   ASSERT_EQ(engine::quads::Pending(), 1u);
   Textures()->Remove(kOpaqueRed);
   EXPECT_EQ(engine::quads::Pending(), 0u) << "the kept quads are drawn before their texture goes";
   EXPECT_EQ(ColourBox(Frame(), kRed), (Box{0, 280, 40, 40}));
+  engine::KeptTextures::setByteBudget(budget);
 }
 
 TEST_F(QuadListTest, ChangedFilteringAppliesOnlyToTheQuadsDrawnAfter) {

@@ -19,6 +19,7 @@
 #include "engine/file_utils.h"
 #include "engine/gl_view.h"
 #include "engine/notification.h"
+#include "engine/texture.h"
 #include "gl_test_context.h"
 #include "sound_test_support.h"
 
@@ -90,6 +91,7 @@ TEST(Lifecycle, StartReloadAndTripsToTheBackground) {
     std::remove(adState.c_str());
     application->applicationDidEnterBackground();
     EXPECT_EQ(Textures(), 0) << "the game's textures go with the trip";
+    EXPECT_EQ(engine::KeptTextures::count(), 0u) << "kept for reuse, too";
     EXPECT_FALSE(director->mainLoop(kStep)) << "no frames in the background";
     struct stat st {};
     EXPECT_EQ(::stat(adState.c_str(), &st), 0) << "the advertising state is saved";
@@ -98,6 +100,13 @@ TEST(Lifecycle, StartReloadAndTripsToTheBackground) {
     EXPECT_GT(Textures(), 0) << "images reload on their next draw";
   }
   EXPECT_EQ(Asked(music, kMusicPause), pauses + 3);
+
+  // Textures the registry let go of are kept for reuse, until a re-created context makes
+  // their names meaningless.
+  ZrProtocolSharedObject<ZrCCTexture2DManager>::SharedObject()->Remove();
+  EXPECT_GT(engine::KeptTextures::count(), 0u);
+  MinigameRenderer_nativeInit(gltest::kFrameWidth, gltest::kFrameHeight);
+  EXPECT_EQ(engine::KeptTextures::count(), 0u);
   EXPECT_EQ(Asked(music, kMusicResume), resumes + 3);
 
   // The design screen stays 480 x 320 on a 16:9 screen, stretched rather than letter-boxed.

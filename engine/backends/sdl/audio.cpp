@@ -84,10 +84,19 @@ class MixerAudioEngine final : public AudioEngine {
     DecodeInBackground(&effects_[full], full);
   }
 
-  // The same decode, for an effect nobody asked for yet: a known one is left as it is.
+  // The same decode, for an effect nobody asked for yet: a known one is left as it is. These
+  // come at start, before anything was decoded: one after the other, since the mixer readies
+  // its decoders on their first use, and two first uses at once can fail.
   void decodeEffectAhead(const std::string& path) override {
     const std::string full = FullPath(path);
-    if (effects_.count(full) == 0) DecodeInBackground(&effects_[full], full);
+    if (effects_.count(full) != 0) return;
+    std::shared_future<Mix_Chunk*> previous = last_ahead_;
+    last_ahead_ = effects_[full].pending = std::async(std::launch::async, [full, previous] {
+      if (previous.valid()) previous.wait();
+      Mix_Chunk* chunk = Decode(full, false);
+      SDL_TLSCleanup();  // the thread ends here: SDL's per-thread error text goes with it
+      return chunk;
+    }).share();
   }
 
   Handle playEffect(const std::string& path, bool loop) override {
@@ -275,6 +284,7 @@ class MixerAudioEngine final : public AudioEngine {
   }
 
   std::unordered_map<std::string, Effect> effects_;  // by full path
+  std::shared_future<Mix_Chunk*> last_ahead_;        // the latest decode ahead
   std::list<std::string> retired_;                   // kept chunks, the latest let go first
   std::size_t retiredBytes_ = 0;
   std::array<Handle, kEffectChannels> channel_handle_{};

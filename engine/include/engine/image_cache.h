@@ -79,7 +79,6 @@ class ImageCache {
   };
   Stats stats() const;
 
- private:
   // What tells a file apart from the one decoded before: a rebuilt or replaced file differs in
   // one of these, so a hit needs no read of the file.
   struct FileIdentity {
@@ -93,7 +92,18 @@ class ImageCache {
              changedNs == o.changedNs;
     }
   };
+  // False when the path is not a regular file.
   static bool IdentityOf(const std::string& path, FileIdentity* out);
+
+  // A texture is being made of the file (`held`), or one of it went (not `held`). While a
+  // texture holds a picture, its decoded pixels would be a second copy: a load hands them over
+  // and forgets them, a decode is not kept, and the background decoder leaves the file alone.
+  void heldAsTexture(const std::string& path, bool held);
+  // Bytes of pictures kept elsewhere (textures kept for reuse) that count against the budget:
+  // the decoded pictures make room for them.
+  void setReservedBytes(std::size_t bytes);
+
+ private:
   struct Entry {
     FileIdentity file;
     Image image;
@@ -106,11 +116,14 @@ class ImageCache {
   void evictToLocked(std::size_t budget);
   void workerMain();
   void queuePrefetch(std::vector<std::string> paths, bool mayEvict);
+  std::size_t roomLocked() const { return budget_ > reserved_ ? budget_ - reserved_ : 0; }
 
   mutable std::mutex mutex_;
   std::unordered_map<std::string, Entry> entries_;
   std::list<std::string> lru_;
   std::size_t budget_ = kDefaultByteBudget;
+  std::size_t reserved_ = 0;
+  std::unordered_map<std::string, int> textures_;  // files held as textures, and how many each
   std::size_t held_ = 0;
   Stats stats_;
 

@@ -14,6 +14,7 @@ struct ImageTotals {
   std::uint64_t uploads = 0;    // Texture2D::initWithImage calls
   double loadSeconds = 0.0;     // time inside file loads (read, decode or memory copy)
   double uploadSeconds = 0.0;   // time inside uploads
+  std::uint64_t keptReuses = 0; // textures taken back from the kept ones (no load, no upload)
 };
 
 // Totals since the process started.
@@ -35,6 +36,7 @@ double NowSeconds();
 // Called by the engine around its loads and uploads.
 void AddFileLoad(double seconds, bool decoded);
 void AddUpload(double seconds);
+void AddKeptTextureReuse();
 
 // The bytes of every live texture's pixels (4 a pixel, as uploaded): the texture memory the
 // game holds now. Textures add theirs when uploaded and take it back when replaced or deleted.

@@ -6,6 +6,7 @@
 
 #include "engine/gl.h"
 #include "engine/image.h"
+#include "engine/image_cache.h"
 #include "engine/ref.h"
 
 namespace engine {
@@ -21,6 +22,11 @@ class Texture2D : public Ref {
   // `pixels_per_point` is the picture's density: 1 for a picture of the 1x package, 2 for one
   // of the 2x package, whose 120 x 120 pixels are a 60 x 60 picture of the design screen.
   bool initWithImage(const Image& image, unsigned pixels_per_point = 1);
+  // The texture of a picture file (a full path): a kept GL texture of that very file when there
+  // is one (see KeptTextures), else the file's picture (through the image cache) uploaded. A
+  // texture made this way is kept for reuse when it is destroyed. False when the file cannot
+  // be read or decoded.
+  bool initWithImageFile(const std::string& path, unsigned pixels_per_point);
 
   GLuint name() const { return name_; }
   unsigned pixelsWide() const { return width_; }
@@ -62,6 +68,30 @@ class Texture2D : public Ref {
   bool opaque_ = false;
   OpaqueEdges opaque_edges_;
   GLProgram* program_ = nullptr;
+  std::string source_;  // the file it was made of, when made by initWithImageFile
+  ImageCache::FileIdentity source_file_;
+
+  friend class KeptTextures;
+};
+
+// GL textures of picture files that the game let go of, kept for the next texture of the same
+// file. The game releases all its textures at every screen change and round start and makes
+// most of them again in the very next frame (the round's frame, hearts and gate, the menu's
+// buttons): taking the kept texture back costs neither a decode nor an upload. The file's
+// identity and the picture density must still match. Bounded by a budget, the longest unused
+// deleted first; the bytes kept count against the image cache's budget, so kept textures and
+// decoded pictures together stay within it.
+class KeptTextures {
+ public:
+  static constexpr std::size_t kDefaultByteBudget = std::size_t{16} * 1024 * 1024;
+
+  static void setByteBudget(std::size_t bytes);
+  static std::size_t bytesKept();
+  static std::size_t count();
+  // Deletes every kept texture: the game goes to the background and gives its textures back.
+  static void releaseAll();
+  // Forgets them without deleting: the GL context they lived in is gone.
+  static void abandonAll();
 };
 
 // Textures the engine itself loaded by path (the game keeps its own registry on top).

@@ -6,6 +6,7 @@
 #include "ZrLib/ZrCommon/Advertisement/AdMob/ZrAdMob.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
+#include "engine/texture.h"
 #include "engine/gl_view.h"
 
 void MinigameSystemEventHandler::DidFinishLaunching() {
@@ -22,6 +23,7 @@ void MinigameSystemEventHandler::DidEnterBackground() {
   engine::Director::shared()->stopAnimation();
   engine::AudioEngine::shared()->pauseBackgroundMusic();
   ZrProtocolSharedObject<ZrCCTexture2DManager>::SharedObject()->Remove();
+  engine::KeptTextures::releaseAll();  // away from the screen, the game holds no texture at all
   ZrAdMob::SharedObject()->Save();
   ZrCCLog::Log("MinigameSystemEventHandler::DidEnterBackground");
 }

@@ -20,6 +20,7 @@ extern "C" void MinigameRenderer_nativeInit(int width, int height) {
   }
   // The GL context was lost and re-created: the game's own state is untouched.
   engine::glstate::Invalidate();
+  engine::KeptTextures::abandonAll();  // their names meant something only to the old context
   engine::ShaderCache::shared()->reloadDefaultShaders();
   engine::primitives::Init();
   engine::TextureCache::shared()->reloadAllTextures();

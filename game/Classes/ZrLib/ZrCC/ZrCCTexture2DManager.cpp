@@ -39,11 +39,9 @@ ZrCCTexture2D* ZrCCTexture2DManager::Add(const char* name) {
 
 ZrCCTexture2D* ZrCCTexture2DManager::Load(const char* name) {
   const ZrString path = ZrCCDirectoryManager::FullPathFromRelativePath(name);
-  engine::Image image;
-  const bool decoded = image.initWithImageFile(path.StandardString());
-
   ZrCCTexture2D* texture = textures_->AddNode(kFront, new ZrCCTexture2D());
-  const bool uploaded = decoded && texture->initWithImage(image, engine::FileUtils::shared()->pixelsPerPoint());
+  const bool uploaded =
+      texture->initWithImageFile(path.StandardString(), engine::FileUtils::shared()->pixelsPerPoint());
   texture->FileName_Set(name);
   if (!uploaded) {
     // The entry stays (it draws nothing), so the file is not looked for again every frame.
