@@ -231,8 +231,8 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   for (const Row& r : rows)
     std::printf("%-8s %10.3f %10.3f %10.3f %9lld %7lld\n", r.name, r.summary.medianMs, r.summary.p99Ms,
                 r.summary.maxMs, r.summary.over16Ms, r.summary.over8Ms);
-  std::printf("image loads: %lld (%lld decoded from the file), %.3f ms in all\n", loads, decodes,
-              imageSeconds * kMsPerSecond);
+  std::printf("image loads: %lld (%lld decoded from the file), %.3f ms in all; %llu kept textures taken back\n",
+              loads, decodes, imageSeconds * kMsPerSecond, static_cast<unsigned long long>(totals.keptReuses));
   std::printf("session: %d screen changes, %d rounds (%d of them in album challenges), %d popups\n",
               coverage_.screens, coverage_.rounds, coverage_.albumRounds, coverage_.popups);
   std::printf("process start to first frame drawn: %.1f ms\n", startupMs);
@@ -280,6 +280,7 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   json += "  \"image_decodes\": " + std::to_string(decodes) + ",\n";
   json += "  \"image_load_total_ms\": " + Number(imageSeconds * kMsPerSecond) + ",\n";
   json += "  \"texture_uploads\": " + std::to_string(totals.uploads) + ",\n";
+  json += "  \"kept_texture_reuses\": " + std::to_string(totals.keptReuses) + ",\n";
   json += "  \"screen_changes\": " + std::to_string(coverage_.screens) + ",\n";
   json += "  \"rounds\": " + std::to_string(coverage_.rounds) + ",\n";
   json += "  \"album_rounds\": " + std::to_string(coverage_.albumRounds) + ",\n";

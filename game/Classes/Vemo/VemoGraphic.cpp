@@ -146,27 +146,48 @@ int VemoGraphic_GetImageHeight(int id) {
   return texture != nullptr ? static_cast<int>(texture->Height()) : 0;
 }
 
+namespace {
+
+// The how-to-play pages end the table: one in each of two languages for every minigame.
+constexpr int kPrefetchMinigames = (kVemoGraphicLastImageId - kVemoGraphicFirstHelpImageId + 1) / 2;
+
+// A minigame's pictures share the prefix of its how-to-play page's name, up to and with the
+// underscore before "howtoplay"; empty for an unknown GAMEID.
+std::string MinigamePicturePrefix(int gameId) {
+  constexpr const char* kHelpSuffix = "_howtoplay.png";
+  if (gameId < 0 || gameId >= kPrefetchMinigames) return std::string();
+  const std::string page = kVemoGraphicImageTable[kVemoGraphicFirstHelpImageId + gameId].file;
+  const std::size_t suffix = page.rfind(kHelpSuffix);
+  return suffix == std::string::npos ? std::string() : page.substr(0, suffix + 1);
+}
+
+bool HasPrefix(const char* file, const std::string& prefix) {
+  return !prefix.empty() && std::strncmp(file, prefix.c_str(), prefix.size()) == 0;
+}
+
+}  // namespace
+
 void VemoGraphic_PrefetchImages() {
+  std::vector<std::string> prefixes;
+  for (int gameId = 0; gameId < kPrefetchMinigames; ++gameId) prefixes.push_back(MinigamePicturePrefix(gameId));
   std::vector<std::string> paths;
-  for (int id = kVemoGraphicFirstImageId; id < kVemoGraphicFirstHelpImageId; ++id)
-    paths.push_back(ZrCCDirectoryManager::FullPathFromRelativePath(kVemoGraphicImageTable[id].file).StandardString());
+  for (int id = kVemoGraphicFirstImageId; id < kVemoGraphicFirstHelpImageId; ++id) {
+    const char* file = kVemoGraphicImageTable[id].file;
+    if (file == nullptr) continue;
+    bool minigames = false;
+    for (const std::string& prefix : prefixes) minigames = minigames || HasPrefix(file, prefix);
+    if (!minigames) paths.push_back(ZrCCDirectoryManager::FullPathFromRelativePath(file).StandardString());
+  }
   engine::ImageCache::shared()->prefetch(std::move(paths));
 }
 
 void VemoGraphic_PrefetchMinigameImages(int gameId) {
-  // The how-to-play pages end the table: one in each of two languages for every minigame.
-  constexpr int kMinigames = (kVemoGraphicLastImageId - kVemoGraphicFirstHelpImageId + 1) / 2;
-  constexpr const char* kHelpSuffix = "_howtoplay.png";
-  if (gameId < 0 || gameId >= kMinigames) return;
-  // A minigame's pictures share the prefix of its how-to-play page's name.
-  const std::string page = kVemoGraphicImageTable[kVemoGraphicFirstHelpImageId + gameId].file;
-  const std::size_t suffix = page.rfind(kHelpSuffix);
-  if (suffix == std::string::npos) return;
-  const std::string prefix = page.substr(0, suffix + 1);  // up to and with the underscore
+  const std::string prefix = MinigamePicturePrefix(gameId);
+  if (prefix.empty()) return;
   std::vector<std::string> paths;
   for (int id = kVemoGraphicFirstImageId; id < kVemoGraphicFirstHelpImageId; ++id) {
     const char* file = kVemoGraphicImageTable[id].file;
-    if (file != nullptr && std::strncmp(file, prefix.c_str(), prefix.size()) == 0)
+    if (file != nullptr && HasPrefix(file, prefix))
       paths.push_back(ZrCCDirectoryManager::FullPathFromRelativePath(file).StandardString());
   }
   engine::ImageCache::shared()->prefetchAhead(std::move(paths));

@@ -42,9 +42,10 @@ void VemoGraphic_DrawImageIDClipReversion(int id, float x, float y, float sx, fl
 int VemoGraphic_GetImageWidth(int id);
 int VemoGraphic_GetImageHeight(int id);
 
-// Hands the table's pictures, front end first, to the engine's background decoder, so that
-// their first draw after a release costs only the upload. The instruction pictures are left
-// to their first draw: only one language's are ever shown. Needs the package directory set.
+// Hands the front end's and the round flow's pictures to the engine's background decoder, so
+// that their first draw costs only the upload. A minigame's pictures come ahead of its rounds
+// (VemoGraphic_PrefetchMinigameImages); the instruction pictures are left to their first draw:
+// only one language's are ever shown. Needs the package directory set.
 void VemoGraphic_PrefetchImages();
 // A round of the minigame GAMEID is about to start: its board pictures are decoded in the
 // background now, while READY shows, making room for them, so its first frames of play only
