@@ -156,6 +156,13 @@ bool FrameBenchmark::StepFrame(engine::Director* director, double dt) {
     f.gameId = MINIGAME_BASE_GAMEID_Get();
   }
   frames_.push_back(f);
+  const double resident = PeakResidentMiB();
+  if (resident > peakResidentMiB_) {
+    peakResidentMiB_ = resident;
+    peakResidentFrame_ = static_cast<long long>(frames_.size()) - 1;
+    peakResidentScreen_ = TRUMBELOX_Get()->state;
+    peakResidentGameId_ = TRUMBELOX_Get()->state == TRUMBELOX_STATE_MINIGAME ? MINIGAME_BASE_GAMEID_Get() : -1;
+  }
   if (engine::perf::TextureBytes() > peakTextureBytes_) {
     peakTextureBytes_ = engine::perf::TextureBytes();
     peakTextureFrame_ = static_cast<long long>(frames_.size()) - 1;
@@ -236,7 +243,8 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   std::printf("session: %d screen changes, %d rounds (%d of them in album challenges), %d popups\n",
               coverage_.screens, coverage_.rounds, coverage_.albumRounds, coverage_.popups);
   std::printf("process start to first frame drawn: %.1f ms\n", startupMs);
-  std::printf("peak resident memory: %.1f MiB\n", peakMiB);
+  std::printf("peak resident memory: %.1f MiB, last raised at frame %lld (screen %d, minigame %d)\n", peakMiB,
+              peakResidentFrame_, peakResidentScreen_, peakResidentGameId_);
   const double textureMiB = static_cast<double>(peakTextureBytes_) / (kKiBPerMiB * kKiBPerMiB);
   std::printf("peak texture memory: %.1f MiB at frame %lld (screen %d, minigame %d), pictures at %ux\n", textureMiB,
               peakTextureFrame_, peakTextureScreen_, peakTextureGameId_, engine::FileUtils::shared()->pixelsPerPoint());
@@ -287,6 +295,9 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   json += "  \"popups\": " + std::to_string(coverage_.popups) + ",\n";
   json += "  \"startup_to_first_frame_ms\": " + Number(startupMs, 1) + ",\n";
   json += "  \"peak_rss_mib\": " + Number(peakMiB, 1) + ",\n";
+  json += "  \"peak_rss_frame\": " + std::to_string(peakResidentFrame_) + ",\n";
+  json += "  \"peak_rss_screen\": " + std::to_string(peakResidentScreen_) + ",\n";
+  json += "  \"peak_rss_gameid\": " + std::to_string(peakResidentGameId_) + ",\n";
   json += "  \"peak_texture_mib\": " + Number(textureMiB, 1) + ",\n";
   json += "  \"peak_texture_frame\": " + std::to_string(peakTextureFrame_) + ",\n";
   json += "  \"peak_texture_screen\": " + std::to_string(peakTextureScreen_) + ",\n";

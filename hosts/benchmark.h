@@ -116,6 +116,10 @@ class FrameBenchmark {
   std::vector<Frame> frames_;
   Coverage coverage_;
   // The most texture memory held after a frame, and where: the busiest screen.
+  double peakResidentMiB_ = 0.0;  // the high-water mark, and where it last rose
+  long long peakResidentFrame_ = -1;
+  int peakResidentScreen_ = -1;
+  int peakResidentGameId_ = -1;
   std::int64_t peakTextureBytes_ = 0;
   long long peakTextureFrame_ = -1;
   int peakTextureScreen_ = -1;  // the front end's state then
