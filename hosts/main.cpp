@@ -7,6 +7,7 @@
 #include "Vemo/VemoGraphic.h"
 #include "benchmark.h"
 #include "engine/leak_check.h"
+#include "engine/memory.h"
 #include "headless_host.h"
 #include "options.h"
 #include "setup.h"
@@ -19,6 +20,7 @@ constexpr const char* kVersionText = "minigames 1.0.4";
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::SetUpAllocator();
   host::Options options;
   const host::ParseResult parsed = host::ParseOptions(argc, argv, &options);
   if (!parsed.ok) {

@@ -23,6 +23,7 @@
 #include "Minigame/MinigameBase.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
 #include "Vemo/VemoGraphic.h"
+#include "engine/memory.h"
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/image_cache.h"
@@ -359,6 +360,7 @@ class Soak {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::SetUpAllocator();  // as the game's own hosts do
   SoakOptions options;
   bool help = false;
   const std::string error = ParseOptions(argc, argv, &options, &help);

@@ -39,8 +39,8 @@ constexpr int kPlayOnce = 0;             // mixer loop count: play once
 constexpr int kLoopForever = -1;         // mixer loop count: loop until stopped
 constexpr float kFullVolume = 1.0f;
 // Decoded effects the game let go of, kept for when it wants them again: a minigame's effects
-// are a few hundred kilobytes each.
-constexpr std::size_t kRetiredEffectBytes = 8u << 20;
+// are a few hundred kilobytes each, so this holds those of the last few minigames played.
+constexpr std::size_t kRetiredEffectBytes = 4u << 20;
 
 int MixerVolume(float volume) {
   if (!(volume > 0.0f)) return 0;  // also catches NaN

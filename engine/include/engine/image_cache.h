@@ -30,11 +30,13 @@ namespace engine {
 
 class ImageCache {
  public:
-  // The front end's and the round flow's pictures (about 20 MB decoded) and a round's: each
-  // round start decodes its minigame's pictures ahead (prefetchAhead), so the budget need not
-  // hold all 55 minigames, and the whole process (some 90 MB with a software GL driver) stays
-  // under 150 MB.
-  static constexpr std::size_t kDefaultByteBudget = std::size_t{24} * 1024 * 1024;
+  // Decoded pictures and the textures kept for reuse (KeptTextures) together. The front end's
+  // and the round flow's pictures are about 20 MB decoded at 1x, and most of them go from one
+  // form to the other as they are shown; each round start decodes its minigame's pictures
+  // ahead (prefetchAhead), so the budget need not hold all 55 minigames. With the 2x pictures
+  // on screen too (four times the bytes), the whole process, some 90 MB of it the software GL
+  // driver, stays under 150 MB.
+  static constexpr std::size_t kDefaultByteBudget = std::size_t{20} * 1024 * 1024;
 
   static ImageCache* shared();
   ImageCache();

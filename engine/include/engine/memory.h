@@ -11,4 +11,11 @@ namespace engine {
 // allocator offers no such call, nothing happens.
 void ReleaseFreedMemory();
 
+// Called once at the start of the process, before the first picture. Large blocks (decoded
+// pictures, and the textures of a software GL driver) come straight from the system and go
+// back to it when freed: left to itself, the allocator soon serves them from its heap, where
+// the pictures of different minigames leave holes that no later picture fits, and the process
+// grows by tens of megabytes.
+void SetUpAllocator();
+
 }  // namespace engine

@@ -83,7 +83,8 @@ class Texture2D : public Ref {
 // decoded pictures together stay within it.
 class KeptTextures {
  public:
-  static constexpr std::size_t kDefaultByteBudget = std::size_t{16} * 1024 * 1024;
+  // Leaves room in the image cache's budget for the pictures a round start decodes ahead.
+  static constexpr std::size_t kDefaultByteBudget = std::size_t{14} * 1024 * 1024;
 
   static void setByteBudget(std::size_t bytes);
   static std::size_t bytesKept();
