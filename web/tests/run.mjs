@@ -188,6 +188,9 @@ async function inPage(fn, arg) {
   return result.value === undefined ? null : JSON.parse(result.value);
 }
 const look = (expression) => inPage(`() => (${expression})`);
+// The page's state can be read once the game's runtime has started (its exports are there
+// before, but not yet callable); null before.
+const kStateOrNull = 'window.minigames && window.Module && Module.calledRun ? minigames.state() : null';
 const state = () => look('window.minigames.state()');
 const audio = () => look('window.minigames.audio()');
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -205,7 +208,7 @@ async function waitFor(what, probe, timeout = kWaitMs) {
 const waitState = (what, pred, timeout) =>
   waitFor(what, async () => {
     // Null while the page is still loading (or being replaced by a reload).
-    const s = await look('window.minigames && window.Module && Module._minigames_web_state ? minigames.state() : null').catch(() => null);
+    const s = await look(kStateOrNull).catch(() => null);
     return { ok: !!s && pred(s), value: s };
   }, timeout);
 const waitScreen = (fe, timeout) => waitState(`front-end state ${fe}`, (s) => s.fe === fe, timeout);
@@ -774,11 +777,9 @@ step('the back key asks before leaving; Yes saves and ends with a card to play a
 });
 
 step('a page whose package does not arrive says so', async () => {
-  // Without the offline copy, which would answer for the missing package.
-  await inPage(async () => {
-    for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
-    for (const name of await caches.keys()) await caches.delete(name);
-  });
+  // Without the offline copy, which would answer for the missing package. Cleared through the
+  // browser: the worker's unregister() from the page took a minute to answer here.
+  await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'service_workers,cache_storage' });
   const broken = await context.newPage();
   try {
     await broken.route('**/*.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
@@ -806,7 +807,7 @@ step("where the browser cannot decode OGG Vorbis, the game's worker decodes the 
       window.BaseAudioContext.prototype.decodeAudioData = refuse;
     });
     await deaf.goto(`${origin}/`);
-    const deafState = () => deaf.evaluate(() => (window.minigames && window.Module && Module._minigames_web_state ? minigames.state() : null));
+    const deafState = () => deaf.evaluate(() => (window.minigames && window.Module && Module.calledRun ? minigames.state() : null));
     await waitFor('the title', async () => {
       const s = await deafState().catch(() => null);
       return { ok: !!s && s.fe === FE.title, value: s };
@@ -832,7 +833,7 @@ step('?only= practises one minigame; a bad value shows the error card', async ()
     await practice.waitForSelector('#error', { state: 'visible', timeout: kWaitMs });
     assert.match(await practice.textContent('#error-text'), /GAMEID/);
     await practice.goto(`${origin}/?only=50:5`);
-    await practice.waitForFunction(() => window.minigames && window.Module && Module._minigames_web_state &&
+    await practice.waitForFunction(() => window.minigames && window.Module && Module.calledRun &&
       window.minigames.state().started && window.minigames.state().frames > 5, null, { timeout: kWaitMs });
     assert.equal(await practice.isVisible('#error'), false);
   } finally {
@@ -1002,7 +1003,7 @@ for (const c of kDensityCases) {
       });
       const start = Date.now();
       await tab.goto(`${origin}/`);
-      await tab.waitForFunction(() => window.minigames && window.Module && Module._minigames_web_state &&
+      await tab.waitForFunction(() => window.minigames && window.Module && Module.calledRun &&
                                       window.minigames.state().frames > 0, null, { timeout: kWaitMs });
       const firstFrameMs = Date.now() - start;
       const s = await tab.evaluate(() => window.minigames.state());
