@@ -345,19 +345,25 @@ function unoptimisedBytes(pictures) {
   return bytes;
 }
 
+// Prints what a first visit downloaded before the first frame with the package of these
+// pictures (1 or 2), beside the files' sizes and what they weighed before, and checks that the
+// download is at least a quarter lighter.
+function checkDownload(pictures, downloaded) {
+  const data = pictures === 2 ? 'minigames-2x' : 'minigames';
+  const files = ['index.html', 'page.css', 'page.js', `${data}-data.js`, 'minigames.js', 'minigames.wasm', `${data}.data`]
+    .reduce((sum, name) => sum + statSync(join(siteDir, name)).size, 0);
+  const before = unoptimisedBytes(pictures);
+  console.log(`web: download before the first frame (${pictures}x pictures): ${downloaded} bytes over the network ` +
+              `(${files} bytes of files; ${before} bytes with the package as the asset tool makes it, ` +
+              `${(100 * (1 - downloaded / before)).toFixed(1)}% less)`);
+  assert.ok(downloaded <= 0.75 * before, `the download is not a quarter lighter: ${downloaded} of ${before} bytes`);
+}
+
 step('the page starts the game on a phone-sized touch screen', async () => {
   networkBytes = 0;
   await page.goto(`${origin}/`);
   const first = await waitState('the first frame', (x) => x.started && x.frames > 0);
-  const downloaded = networkBytes;
-  const data = first.pictures === 2 ? 'minigames-2x' : 'minigames';
-  const files = ['index.html', 'page.css', 'page.js', `${data}-data.js`, 'minigames.js', 'minigames.wasm', `${data}.data`]
-    .reduce((sum, name) => sum + statSync(join(siteDir, name)).size, 0);
-  const before = unoptimisedBytes(first.pictures);
-  console.log(`web: download before the first frame (${first.pictures}x pictures): ${downloaded} bytes over the network ` +
-              `(${files} bytes of files; ${before} bytes with the package as the asset tool makes it, ` +
-              `${(100 * (1 - downloaded / before)).toFixed(1)}% less)`);
-  assert.ok(downloaded <= 0.75 * before, `the download is not a quarter lighter: ${downloaded} of ${before} bytes`);
+  checkDownload(first.pictures, networkBytes);
   const s = await waitState('the game to start', (x) => x.started && x.frames > 5);
   assert.deepEqual(s.canvas, [kViewport.width * kPixelRatio, kViewport.height * kPixelRatio]);
   assert.equal(s.pictures, 2, 'a 1688 x 780 canvas takes the 2x pictures');
@@ -1001,11 +1007,16 @@ for (const c of kDensityCases) {
         const path = new URL(request.url()).pathname;
         if (path.endsWith('.data')) data.push(path.slice(1));
       });
+      const session = await context.newCDPSession(tab);
+      let downloaded = 0;
+      await session.send('Network.enable');
+      session.on('Network.loadingFinished', (event) => { downloaded += event.encodedDataLength; });
       const start = Date.now();
       await tab.goto(`${origin}/`);
       await tab.waitForFunction(() => window.minigames && window.Module && Module.calledRun &&
                                       window.minigames.state().frames > 0, null, { timeout: kWaitMs });
       const firstFrameMs = Date.now() - start;
+      checkDownload(c.pictures, downloaded);
       const s = await tab.evaluate(() => window.minigames.state());
       assert.deepEqual(data, [c.data]);
       assert.equal(s.pictures, c.pictures);
