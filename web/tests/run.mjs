@@ -5,13 +5,15 @@
 // upright, and the back key's question with its closing card; 20 s of menus and rounds on a CPU
 // slowed four times, each frame stepping as the browser's frame timestamps say; an offline
 // reload into a playable title; saves after the browser's storage was cleared; the download
-// before the first frame.
+// before the first frame; and every minigame played through a round at level 5, a page each.
 //
 //   node --test web/tests/run.mjs
 //
 // MINIGAMES_WEB_SITE (default build/web/site) is the built page; MINIGAMES_ASSET_DIR (default
 // build/release/assets) the package, whose pictures are the expected screens;
-// MINIGAMES_WEB_SHOTS (default build/web/shots) receives the screenshots. Chromium comes from
+// MINIGAMES_WEB_SHOTS (default build/web/shots) receives the screenshots. MINIGAMES_WEB_BROWSERS
+// (default one more than the processors, 2 to 6) is how many browsers play the minigames at
+// once; MINIGAMES_WEB_MINIGAMES (GAMEIDs, comma-separated) plays only those. Chromium comes from
 // PATH (Debian's chromium); without it, or without a built page, every step is skipped with the
 // reason.
 import { test, before, after } from 'node:test';
@@ -22,7 +24,7 @@ import { get as httpGet } from 'node:http';
 import { gunzipSync } from 'node:zlib';
 import { runInNewContext } from 'node:vm';
 import { createServer } from 'node:http';
-import { tmpdir } from 'node:os';
+import { availableParallelism, tmpdir } from 'node:os';
 import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -44,8 +46,8 @@ const kChromiumFlags = ['--headless', '--disable-gpu', '--disable-quic', '--no-f
 
 // Front-end states (the trace's "fe").
 const FE = { logo: 1, title: 2, mainMenu: 4, playMenu: 6, minigame: 18, setting: 20 };
-// The round flow's playing state (the trace's "mg").
-const MG_PLAY = 5;
+// Round-flow states (the trace's "mg").
+const MG = { ready: 3, readyGo: 4, play: 5, result: 11, gameOver: 12 };
 // Buttons, in design points (centres of the game's touch rectangles).
 const BUTTON = {
   title: [240, 160],
@@ -96,7 +98,7 @@ if (!skipReason) {
   }
 }
 if (skipReason) console.log(`web: skipped: ${skipReason}`);
-const step = (name, fn) => test(name, skipReason ? { skip: skipReason } : {}, fn);
+const step = (name, fn, options = {}) => test(name, skipReason ? { skip: skipReason } : options, fn);
 
 // ---- A static server for the page, and the package's pictures for comparing ------------------
 const kTypes = {
@@ -130,6 +132,12 @@ function serve(request, response) {
   response.end(readFileSync(file));
 }
 
+// Chromium's sandbox cannot run as root; Playwright then adds --no-sandbox itself.
+const runningAsRoot = typeof process.getuid === 'function' && process.getuid() === 0;
+// A browser of its own, with a fresh profile: no offline copy, no saves.
+const launchBrowser = () =>
+  playwright.chromium.launch({ executablePath: chromiumPath, headless: true, args: kChromiumFlags, chromiumSandbox: !runningAsRoot });
+
 let server;
 let origin;
 let context;
@@ -147,12 +155,10 @@ before(async () => {
   origin = `http://127.0.0.1:${server.address().port}`;
   mkdirSync(shotDir, { recursive: true });
   userDataDir = mkdtempSync(join(tmpdir(), 'minigames-chromium-'));
-  const root = typeof process.getuid === 'function' && process.getuid() === 0;
   context = await playwright.chromium.launchPersistentContext(userDataDir, {
     executablePath: chromiumPath,
     headless: true,
-    // Chromium's sandbox cannot run as root; Playwright then adds --no-sandbox itself.
-    chromiumSandbox: !root,
+    chromiumSandbox: !runningAsRoot,
     args: kChromiumFlags,
     viewport: kViewport,
     deviceScaleFactor: kPixelRatio,
@@ -178,16 +184,23 @@ after(async () => {
 // Playwright's evaluate: Playwright's evaluations count as a user gesture, which would let the
 // page's sound start before any touch. `fn` runs in the page with `arg`; its (awaited) result
 // comes back as JSON.
-async function inPage(fn, arg) {
+//
+// A tab is a page's debugging session and its size in CSS pixels: the main page's unless a
+// step plays in pages of its own.
+const mainTab = { get session() { return cdp; }, viewport: kViewport };
+async function inPage(fn, arg, tab = mainTab) {
   const expression = `(async () => JSON.stringify(await (${fn})(${JSON.stringify(arg === undefined ? null : arg)})))()`;
-  const { result, exceptionDetails } = await cdp.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
+  const { result, exceptionDetails } = await tab.session.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
   if (exceptionDetails) {
     const why = exceptionDetails.exception ? exceptionDetails.exception.description : exceptionDetails.text;
     throw new Error(`in the page: ${why}`);
   }
   return result.value === undefined ? null : JSON.parse(result.value);
 }
-const look = (expression) => inPage(`() => (${expression})`);
+const look = (expression, tab = mainTab) => inPage(`() => (${expression})`, null, tab);
+// The page's state can be read once the game's runtime has started (its exports are there
+// before, but not yet callable); null before.
+const kStateOrNull = 'window.minigames && window.Module && Module.calledRun ? minigames.state() : null';
 const state = () => look('window.minigames.state()');
 const audio = () => look('window.minigames.audio()');
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -202,28 +215,38 @@ async function waitFor(what, probe, timeout = kWaitMs) {
     await sleep(50);
   }
 }
-const waitState = (what, pred, timeout) =>
+const waitState = (what, pred, timeout, tab = mainTab) =>
   waitFor(what, async () => {
     // Null while the page is still loading (or being replaced by a reload).
-    const s = await look('window.minigames && window.Module && Module._minigames_web_state ? minigames.state() : null').catch(() => null);
+    const s = await look(kStateOrNull, tab).catch(() => null);
     return { ok: !!s && pred(s), value: s };
   }, timeout);
 const waitScreen = (fe, timeout) => waitState(`front-end state ${fe}`, (s) => s.fe === fe, timeout);
 
 // Design points to the page's CSS pixels (the canvas covers the viewport).
-const cssPoint = ([x, y], id) => ({ x: (x * kViewport.width) / kDesignWidth, y: (y * kViewport.height) / kDesignHeight, id });
+const cssPoint = ([x, y], id, viewport = kViewport) =>
+  ({ x: (x * viewport.width) / kDesignWidth, y: (y * viewport.height) / kDesignHeight, id });
 
-async function fingersDown(points) {
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points.map((p, i) => cssPoint(p, i)) });
+async function fingersDown(points, tab = mainTab) {
+  await tab.session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points.map((p, i) => cssPoint(p, i, tab.viewport)) });
 }
-async function fingersUp() {
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+async function fingersUp(tab = mainTab) {
+  await tab.session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
+// Numbers from 0 to 1, the same every run from the same seed: where a new player's taps land.
+function seededRandom(seed) {
+  let state = seed;
+  return () => {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    return state / 2147483648;
+  };
+}
+
 // A tap as a finger makes one: down, a short press, up.
-async function tap(point) {
-  await fingersDown([point]);
+async function tap(point, tab = mainTab) {
+  await fingersDown([point], tab);
   await sleep(60);
-  await fingersUp();
+  await fingersUp(tab);
 }
 
 async function shot(name) {
@@ -236,7 +259,7 @@ async function shot(name) {
 // Compares a screenshot with package pictures inside the page (the browser decodes both), at
 // the design size: the spread of its grey levels, and its mean channel difference from each.
 // `region` (design points [x, y, w, h]) limits the comparison.
-async function compare(png, references, region = [0, 0, kDesignWidth, kDesignHeight]) {
+async function compare(png, references, region = [0, 0, kDesignWidth, kDesignHeight], tab = mainTab) {
   const sources = references.map((r) => (typeof r === 'string' ? `${origin}/__package/${r}` : `data:image/png;base64,${r.toString('base64')}`));
   return inPage(async ({ shotData, sources, region, size }) => {
     const load = (src) => new Promise((done, fail) => {
@@ -275,7 +298,7 @@ async function compare(png, references, region = [0, 0, kDesignWidth, kDesignHei
       differences.push(diff / (n * 3));
     }
     return { spread, differences };
-  }, { shotData: `data:image/png;base64,${png.toString('base64')}`, sources, region, size: [kDesignWidth, kDesignHeight] });
+  }, { shotData: `data:image/png;base64,${png.toString('base64')}`, sources, region, size: [kDesignWidth, kDesignHeight] }, tab);
 }
 
 async function expectScreen(png, pictures, name) {
@@ -342,19 +365,25 @@ function unoptimisedBytes(pictures) {
   return bytes;
 }
 
+// Prints what a first visit downloaded before the first frame with the package of these
+// pictures (1 or 2), beside the files' sizes and what they weighed before, and checks that the
+// download is at least a quarter lighter.
+function checkDownload(pictures, downloaded) {
+  const data = pictures === 2 ? 'minigames-2x' : 'minigames';
+  const files = ['index.html', 'page.css', 'page.js', `${data}-data.js`, 'minigames.js', 'minigames.wasm', `${data}.data`]
+    .reduce((sum, name) => sum + statSync(join(siteDir, name)).size, 0);
+  const before = unoptimisedBytes(pictures);
+  console.log(`web: download before the first frame (${pictures}x pictures): ${downloaded} bytes over the network ` +
+              `(${files} bytes of files; ${before} bytes with the package as the asset tool makes it, ` +
+              `${(100 * (1 - downloaded / before)).toFixed(1)}% less)`);
+  assert.ok(downloaded <= 0.75 * before, `the download is not a quarter lighter: ${downloaded} of ${before} bytes`);
+}
+
 step('the page starts the game on a phone-sized touch screen', async () => {
   networkBytes = 0;
   await page.goto(`${origin}/`);
   const first = await waitState('the first frame', (x) => x.started && x.frames > 0);
-  const downloaded = networkBytes;
-  const data = first.pictures === 2 ? 'minigames-2x' : 'minigames';
-  const files = ['index.html', 'page.css', 'page.js', `${data}-data.js`, 'minigames.js', 'minigames.wasm', `${data}.data`]
-    .reduce((sum, name) => sum + statSync(join(siteDir, name)).size, 0);
-  const before = unoptimisedBytes(first.pictures);
-  console.log(`web: download before the first frame (${first.pictures}x pictures): ${downloaded} bytes over the network ` +
-              `(${files} bytes of files; ${before} bytes with the package as the asset tool makes it, ` +
-              `${(100 * (1 - downloaded / before)).toFixed(1)}% less)`);
-  assert.ok(downloaded <= 0.75 * before, `the download is not a quarter lighter: ${downloaded} of ${before} bytes`);
+  checkDownload(first.pictures, networkBytes);
   const s = await waitState('the game to start', (x) => x.started && x.frames > 5);
   assert.deepEqual(s.canvas, [kViewport.width * kPixelRatio, kViewport.height * kPixelRatio]);
   assert.equal(s.pictures, 2, 'a 1688 x 780 canvas takes the 2x pictures');
@@ -545,17 +574,13 @@ step('with the CPU four times slower, 20 s of menus and rounds step as the displ
   const long = await longMainThreadTasks(16, async () => {
     try {
       const end = Date.now() + kPlayMs;
-      let seed = 7;
-      const random = () => {
-        seed = (seed * 1103515245 + 12345) % 2147483648;
-        return seed / 2147483648;
-      };
+      const random = seededRandom(7);
       while (Date.now() < end) {
         const s = await state();
         if (s.fe === FE.mainMenu) await tap(BUTTON.onePlayer);
         else if (s.fe === FE.playMenu) await tap(BUTTON.nonStopRemix);
         else if (s.fe === FE.minigame) {
-          if (s.mg === MG_PLAY) ++rounds;
+          if (s.mg === MG.play) ++rounds;
           await tap([20 + random() * 440, 20 + random() * 280]);  // anywhere, as a new player taps
         } else await tap(BUTTON.title);
         await sleep(150);
@@ -696,7 +721,7 @@ step('a hidden page stands still and silent, and goes on when shown', async () =
 
 step('a two-player round takes a finger on each half at once', async (t) => {
   const missing = await enterRound(BUTTON.twoPlayers, 'round-two-players');
-  if (!missing) await waitState('the round to be played', (s) => s.mg === MG_PLAY);
+  if (!missing) await waitState('the round to be played', (s) => s.mg === MG.play);
   const fingers = [[120, 170], [360, 170]];
   await fingersDown(fingers);
   const held = await waitState('two fingers held', (s) => s.touches.length === 2);
@@ -774,11 +799,9 @@ step('the back key asks before leaving; Yes saves and ends with a card to play a
 });
 
 step('a page whose package does not arrive says so', async () => {
-  // Without the offline copy, which would answer for the missing package.
-  await inPage(async () => {
-    for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
-    for (const name of await caches.keys()) await caches.delete(name);
-  });
+  // Without the offline copy, which would answer for the missing package. Cleared through the
+  // browser: the worker's unregister() from the page took a minute to answer here.
+  await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'service_workers,cache_storage' });
   const broken = await context.newPage();
   try {
     await broken.route('**/*.data', (route) => route.fulfill({ status: 404, body: 'not found' }));
@@ -806,7 +829,7 @@ step("where the browser cannot decode OGG Vorbis, the game's worker decodes the 
       window.BaseAudioContext.prototype.decodeAudioData = refuse;
     });
     await deaf.goto(`${origin}/`);
-    const deafState = () => deaf.evaluate(() => (window.minigames && window.Module && Module._minigames_web_state ? minigames.state() : null));
+    const deafState = () => deaf.evaluate(() => (window.minigames && window.Module && Module.calledRun ? minigames.state() : null));
     await waitFor('the title', async () => {
       const s = await deafState().catch(() => null);
       return { ok: !!s && s.fe === FE.title, value: s };
@@ -832,7 +855,7 @@ step('?only= practises one minigame; a bad value shows the error card', async ()
     await practice.waitForSelector('#error', { state: 'visible', timeout: kWaitMs });
     assert.match(await practice.textContent('#error-text'), /GAMEID/);
     await practice.goto(`${origin}/?only=50:5`);
-    await practice.waitForFunction(() => window.minigames && window.Module && Module._minigames_web_state &&
+    await practice.waitForFunction(() => window.minigames && window.Module && Module.calledRun &&
       window.minigames.state().started && window.minigames.state().frames > 5, null, { timeout: kWaitMs });
     assert.equal(await practice.isVisible('#error'), false);
   } finally {
@@ -988,10 +1011,7 @@ const kDensityCases = [
 ];
 for (const c of kDensityCases) {
   step(`at ${c.ratio} device pixels a CSS pixel the page downloads ${c.data} only`, async () => {
-    const browser = await playwright.chromium.launch({
-      executablePath: chromiumPath, headless: true, args: kChromiumFlags,
-      chromiumSandbox: !(typeof process.getuid === 'function' && process.getuid() === 0),
-    });
+    const browser = await launchBrowser();
     try {
       const context = await browser.newContext({ viewport: kViewport, deviceScaleFactor: c.ratio, hasTouch: true, isMobile: true });
       const tab = await context.newPage();
@@ -1000,11 +1020,16 @@ for (const c of kDensityCases) {
         const path = new URL(request.url()).pathname;
         if (path.endsWith('.data')) data.push(path.slice(1));
       });
+      const session = await context.newCDPSession(tab);
+      let downloaded = 0;
+      await session.send('Network.enable');
+      session.on('Network.loadingFinished', (event) => { downloaded += event.encodedDataLength; });
       const start = Date.now();
       await tab.goto(`${origin}/`);
-      await tab.waitForFunction(() => window.minigames && window.Module && Module._minigames_web_state &&
+      await tab.waitForFunction(() => window.minigames && window.Module && Module.calledRun &&
                                       window.minigames.state().frames > 0, null, { timeout: kWaitMs });
       const firstFrameMs = Date.now() - start;
+      checkDownload(c.pictures, downloaded);
       const s = await tab.evaluate(() => window.minigames.state());
       assert.deepEqual(data, [c.data]);
       assert.equal(s.pictures, c.pictures);
@@ -1026,6 +1051,191 @@ for (const c of kDensityCases) {
     }
   });
 }
+
+// ---- Every minigame in the page -----------------------------------------------------------
+// Each minigame in a page of its own through ?only=GAMEID:LEVEL, played as a player plays a
+// round: the title tapped (which lets the sound start), the menus into a non-stop remix, READY
+// tapped once the browser's decoder has nothing left to do (READY's ten seconds are there to
+// read the instructions; the tap goes on to GO), taps anywhere through PLAY, and the result
+// until its sound is heard. At level 5, the hardest: the most objects on the boards, so the
+// most pictures drawn and the most sounds asked for.
+//
+// Pages of one browser share its GPU process, which serves the newest page first: the others
+// get so few frames that their game clocks fall behind (a late frame takes at most a few steps).
+// So each of a few browsers plays one page at a time, fed from one list of GAMEIDs. Each page
+// is the design screen at 1.5 device pixels a point (720 x 480): the smallest page that takes
+// the 2x pictures, as a phone does, and under a quarter of the phone's pixels for the software GL
+// to fill, so that several pages keep up on two cores.
+const kPracticeLevel = 5;
+const kPracticeViewport = { width: kDesignWidth, height: kDesignHeight };
+const kPracticePixelRatio = 1.5;
+// Above the menu button of the instructions half (which begins 240 points below the board's
+// top), whichever half that is: anywhere else, a tap on READY starts the round.
+const kReadyTap = [120, 120];
+const kReadyLongestMs = 2000;
+const kPlayTapEveryMs = 250;
+const kRoundTimeoutMs = 60000;
+const kPollMs = 100;
+// The level (RMS, full scale 1) above which the page is heard.
+const kHeard = 0.001;
+const kBrowsers = Number(process.env.MINIGAMES_WEB_BROWSERS) || Math.max(2, Math.min(6, availableParallelism() + 1));
+// Log lines of a picture or sound missing from the package or that would not decode, or of
+// the game going wrong.
+const kTroubleLines = [
+  /cannot load picture/,
+  /no image with identifier/,
+  /cannot read the package file/,
+  /\bAudio: (cannot|the browser refused|no free channel)/,
+  /\bengine: (cannot|no Web Audio|the browser cannot|shader)/,
+  /\bminigames: no sound\b/,
+  /\bAssert failed\b/,
+  /\bis not built\b/,
+];
+
+// The number of minigames and the boards (design points), from the game's own header.
+function minigameFigures() {
+  const header = readFileSync(join(root, 'game', 'Classes', 'Minigame', 'MinigameBase.h'), 'utf8');
+  const value = (name) => {
+    const match = new RegExp(`constexpr \\w+ ${name}(?:\\[\\w*\\])? = \\{?([^;}]+)\\}?;`).exec(header);
+    assert.ok(match, `no ${name} in MinigameBase.h`);
+    return match[1].split(',').map(Number);
+  };
+  const [top] = value('kMinigameBoardTop');
+  const [width] = value('kMinigameBoardWidth');
+  const [height] = value('kMinigameBoardHeight');
+  return { count: value('kMinigameCount')[0], boards: value('kMinigameBoardLeft').map((left) => [left, top, width, height]) };
+}
+
+// One round of one minigame in a new page of `browserContext`; what it showed, for the figures.
+async function playPractice(browserContext, gameId, boards) {
+  const practice = await browserContext.newPage();
+  const lines = [];
+  const errors = [];
+  practice.on('console', (message) => lines.push(message.text()));
+  practice.on('pageerror', (error) => errors.push(String(error)));
+  try {
+    const tab = { session: await browserContext.newCDPSession(practice), viewport: kPracticeViewport };
+    const poll = () => look(`(${kStateOrNull}) && { s: minigames.state(), a: minigames.audio(), p: minigames.pictures() }`, tab);
+    await practice.goto(`${origin}/?only=${gameId}:${kPracticeLevel}`);
+    await waitState('the title', (s) => s.fe === FE.title, kWaitMs, tab);
+    await tap(BUTTON.title, tab);
+    await waitState('the main menu', (s) => s.fe === FE.mainMenu, kWaitMs, tab);
+    await tap(BUTTON.onePlayer, tab);
+    await waitState('the play menu', (s) => s.fe === FE.playMenu, kWaitMs, tab);
+    await tap(BUTTON.nonStopRemix, tab);
+    const ready = await waitState('READY', (s) => s.fe === FE.minigame && s.mg === MG.ready, kWaitMs, tab);
+    assert.deepEqual([ready.gameid, ready.level, ready.round], [gameId, kPracticeLevel, 1], 'the round asked for');
+    assert.equal(ready.pictures, 2, 'a 720 x 480 page takes the 2x pictures');
+
+    const seen = new Set();
+    let heard = 0;
+    let ownSounds = false;
+    let playShot = null;
+    let playStart = 0;
+    let playMs = 0;
+    let limit = 0;
+    let decodingAtPlayEnd = -1;
+    const readyAt = Date.now();
+    let tapped = false;
+    let lastTap = 0;
+    let last = null;
+    const random = seededRandom(gameId + 1);
+    const end = Date.now() + kRoundTimeoutMs;
+    for (;;) {
+      last = await poll();
+      if (!last) assert.fail('the page stopped answering');
+      const { s, a, p } = last;
+      // Past the result (the next round, or the end of the run): too late to hear it.
+      if (s.round > 1 || s.mg === MG.gameOver || s.popup) break;
+      seen.add(s.mg);
+      heard = Math.max(heard, a.level);
+      // The result's sound sounds: the result ran.
+      if (s.mg === MG.result && a.level > kHeard) break;
+      if (s.mg === MG.ready && !tapped && (p.waiting === 0 || Date.now() - readyAt > kReadyLongestMs)) {
+        await tap(kReadyTap, tab);
+        tapped = true;
+      } else if (s.mg === MG.play) {
+        if (!playStart) playStart = Date.now();
+        playMs = Date.now() - playStart;
+        limit = s.limit;
+        decodingAtPlayEnd = a.decoding;
+        // The countdown stops as PLAY begins: an effect sounding now is the minigame's own.
+        if (a.effects > 0) ownSounds = true;
+        if (!playShot && s.play_t >= s.limit / 2) {
+          playShot = await practice.screenshot({ scale: 'css' });
+          writeFileSync(join(shotDir, `minigame-${String(gameId).padStart(2, '0')}.png`), playShot);
+        } else if (Date.now() - lastTap > kPlayTapEveryMs) {
+          await tap([20 + random() * 440, 30 + random() * 280], tab);  // anywhere, as a new player taps
+          lastTap = Date.now();
+        }
+      }
+      if (Date.now() > end) assert.fail(`timed out in the round; round-flow states seen ${[...seen]}, last ${JSON.stringify(last)}`);
+      await sleep(kPollMs);
+    }
+
+    assert.deepEqual(errors, [], 'exceptions in the page');
+    assert.equal(await practice.isVisible('#error'), false, `the error card: ${await practice.textContent('#error-text')}`);
+    const trouble = lines.filter((line) => kTroubleLines.some((pattern) => pattern.test(line)));
+    assert.deepEqual(trouble, [], 'log lines of missing or broken pictures or sounds');
+    for (const mg of [MG.ready, MG.readyGo, MG.play, MG.result])
+      assert.ok(seen.has(mg), `the round flow never showed state ${mg}; it showed ${[...seen]}`);
+    assert.equal(last.p.failed, 0, "pictures the browser's decoder refused");
+    assert.equal(last.a.context, 'running', 'the sound did not start with the first tap');
+    assert.equal(decodingAtPlayEnd, 0, "the minigame's sounds were still decoding at the end of PLAY");
+    // The countdown's ticks, the minigame's own effects and the result's sound: some of them
+    // are between two looks, and an effect whose decoding comes late is dropped, but not all.
+    assert.ok(heard > kHeard, `nothing was heard in the round (level ${heard})`);
+    assert.ok(playShot, 'no screenshot in the middle of PLAY');
+    // The middle of both halves, the board and the how-to-play picture, clear of the window
+    // around the board and of the bomb timer at its foot, which the round flow draws whatever
+    // the minigame draws: one colour there is a minigame whose pictures were not drawn.
+    for (const [left, top, width, height] of boards) {
+      const middle = [left + width / 4, top + height / 4, width / 2, height / 2].map(Math.round);
+      const { spread } = await compare(playShot, [], middle, tab);
+      assert.ok(spread > kBlankSpread, `the middle of the half at x ${left} is blank in PLAY (grey spread ${spread.toFixed(1)})`);
+    }
+    return { gameId, engineDecodes: last.s.images[1], ownSounds, playMs, limit };
+  } finally {
+    await practice.close();
+  }
+}
+
+step(`every minigame plays READY, PLAY and its result at level ${kPracticeLevel} in the page, with its pictures and sounds`, async (t) => {
+  const { count, boards } = minigameFigures();
+  const started = Date.now();
+  const results = [];
+  const browsers = await Promise.all(Array.from({ length: kBrowsers }, launchBrowser));
+  const free = [];
+  for (const browser of browsers) {
+    free.push(await browser.newContext({ viewport: kPracticeViewport, deviceScaleFactor: kPracticePixelRatio, hasTouch: true, isMobile: true }));
+  }
+  // The main page stands still meanwhile, as hidden, and leaves the processors to these.
+  await setPageHidden(true);
+  try {
+    const only = (process.env.MINIGAMES_WEB_MINIGAMES || '').split(',').filter((id) => id !== '').map(Number);
+    const gameIds = only.length ? only : Array.from({ length: count }, (_, gameId) => gameId);
+    await Promise.all(gameIds.map((gameId) =>
+      t.test(`GAMEID ${gameId}`, async () => {
+        const browserContext = free.pop();  // as many run at once as there are browsers
+        try {
+          results.push(await playPractice(browserContext, gameId, boards));
+        } finally {
+          free.push(browserContext);
+        }
+      })));
+  } finally {
+    await setPageHidden(false);
+    await Promise.all(browsers.map((browser) => browser.close()));
+  }
+  const seconds = (Date.now() - started) / 1000;
+  const off = results.map((r) => Math.abs(r.playMs / 1000 - r.limit));
+  const decodedHere = results.map((r) => r.engineDecodes);
+  console.log(`web: ${results.length} minigames at level ${kPracticeLevel} in ${seconds.toFixed(0)} s by ${kBrowsers} browsers; ` +
+              `PLAY's length in real time within ${Math.max(0, ...off).toFixed(2)} s of its limit (looks ${kPollMs} ms apart); ` +
+              `${results.filter((r) => r.ownSounds).length} sounded effects of their own under the taps; ` +
+              `pictures decoded on the page's thread, not by the browser: ${decodedHere.reduce((a, b) => a + b, 0)} ` +
+              `(at most ${Math.max(0, ...decodedHere)} in a round)`);
+}, { concurrency: kBrowsers });
 
 step('no page error on the way', async () => {
   assert.deepEqual(pageErrors, []);
