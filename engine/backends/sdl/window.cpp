@@ -128,6 +128,9 @@ PumpResult Window::PumpEvents() {
   TouchDispatcher* touches = TouchDispatcher::shared();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (input_ignored_ && event.type != SDL_QUIT &&
+        !(event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      continue;
     switch (event.type) {
       case SDL_QUIT:
         result.quit = true;
