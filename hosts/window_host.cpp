@@ -70,6 +70,9 @@ int RunWindow(const Options& options) {
   config.title = kWindowTitle;
   config.width = kStartWidth;
   config.height = kStartHeight;
+  // A benchmark's frame is timed to its swap's return: waiting there for the display's refresh
+  // would count as the frame's own time. Its pacing is the window's step clock all the same.
+  config.vsync = !benchmark;
   auto window = engine::sdl::Window::Create(config, &error);
   if (!window) {
     std::fprintf(stderr,

@@ -49,6 +49,7 @@ class Window {
 
   // Seconds since the window was created (a monotonic clock).
   double Seconds() const;
+  // Sleeps that long, to about a tenth of a millisecond.
   void SleepSeconds(double seconds) const;
 
  private:
