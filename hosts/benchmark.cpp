@@ -278,10 +278,11 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
     const char* name;
     SpanSummary summary;
   };
+  const SpanSummary frameSummary = Summarize(whole);
   std::vector<Row> rows = {{"update", Summarize(update)},
                            {"draw", Summarize(draw)},
                            {"image", Summarize(image)},
-                           {"frame", Summarize(whole)}};
+                           {"frame", frameSummary}};
   // In the window the frame runs on to the presented picture; the swap is its own row too.
   if (window_) rows.push_back({"present", Summarize(present)});
   // The slowest frames, with what they loaded, point at whatever made them late.
@@ -379,12 +380,11 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
   }
   const double wallSeconds = frames_.empty() || firstBegin_ < 0.0 ? 0.0 : lastPresented_ - firstBegin_;
   const double framesPerSecond = wallSeconds > 0.0 ? static_cast<double>(frames_.size()) / wallSeconds : 0.0;
-  const SpanSummary& frameRow = rows[3].summary;
   if (window_) {
     std::printf("window %dx%d: %zu pictures for %lld steps in %.1f s, %.2f frames a second; %lld frames missed "
                 "their 60 Hz slot (%lld took over 16.7 ms to their picture), %lld steps had no picture of their own\n",
                 windowWidth_, windowHeight_, frames_.size(), steps, wallSeconds, framesPerSecond, missedSlots,
-                frameRow.over16Ms, skippedSteps);
+                frameSummary.over16Ms, skippedSteps);
   }
   std::printf("slowest frames:");
   for (size_t i = 0; i < shown; ++i) {
@@ -461,7 +461,7 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
     json += ",\n  \"window\": {\"width\": " + std::to_string(windowWidth_) + ", \"height\": " +
             std::to_string(windowHeight_) + ", \"steps\": " + std::to_string(steps) +
             ", \"wall_s\": " + Number(wallSeconds) + ", \"fps\": " + Number(framesPerSecond) +
-            ", \"late_frames\": " + std::to_string(frameRow.over16Ms) +
+            ", \"late_frames\": " + std::to_string(frameSummary.over16Ms) +
             ", \"missed_slots\": " + std::to_string(missedSlots) +
             ", \"skipped_steps\": " + std::to_string(skippedSteps) + "}";
   }

@@ -17,6 +17,7 @@ namespace engine::quads {
 namespace {
 
 constexpr GLfloat kOpaqueAlpha = 1.0f;
+constexpr GLfloat kFull = 1.0f;  // a vertex colour component at full: white, where all four are
 constexpr const char* kDrawEachQuadVariable = "MINIGAMES_DRAW_EACH_QUAD";
 // Two triangles a quad, in the strip's own vertex order (0 1 2, then 2 1 3), so every pixel
 // is rasterised as the strip did.
@@ -404,7 +405,7 @@ void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
          static_cast<double>(texture.pixelsWide()),
          static_cast<double>(texture.pixelsHigh())};
   q.plain = program == ColouredProgram() && PlainProgram() != nullptr && PlainProgram()->valid() &&
-            std::all_of(quad.colors.begin(), quad.colors.end(), [](GLfloat c) { return c == kOpaqueAlpha; });
+            std::all_of(quad.colors.begin(), quad.colors.end(), [](GLfloat c) { return c == kFull; });
   const Texture2D::OpaqueEdges& edges = texture.opaqueEdges();
   if (alpha_one && !q.opaque && texture.pixelsWide() > 0 && texture.pixelsHigh() > 0) {
     const float w = static_cast<float>(texture.pixelsWide()) / texture.maxS();
