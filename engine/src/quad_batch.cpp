@@ -315,6 +315,35 @@ Footprints FootprintOf(const Quad& q, const glstate::ViewportBox& viewport) {
   return f;
 }
 
+// A quad at alpha 1 whose picture is opaque along bands: the bands drawn with blending off and
+// the rest blended, each under a scissor box of its own within `seen` (at alpha 1 the blend
+// gives the source colour, so the pixels keep their bytes). Only when the bands spare blending
+// for enough pixels to pay for the draw calls. The pieces go to `kept` in reverse drawing
+// order, as the list is walked; false when the quad is better drawn whole.
+bool SplitAtBands(const Quad& q, const Footprints& f, const PixelBox& seen, std::vector<Quad>* pieces,
+                  std::vector<const Quad*>* kept) {
+  static std::vector<PixelBox> bands;
+  bands.clear();
+  for (int c = 0; c < f.cover_count; ++c) {
+    PixelBox band = f.covers[static_cast<std::size_t>(c)];
+    band.Clip(seen);
+    if (!band.Empty()) bands.push_back(band);
+  }
+  if (bands.empty()) return false;
+  const PixelBox rest = Uncovered(seen, bands);
+  if (seen.Area() - rest.Area() < kMinTrimmedPixels) return false;
+  auto add = [&](const PixelBox& box, bool opaque) {
+    Quad piece = q;
+    piece.opaque = opaque;
+    piece.scissor = glstate::ScissorBox{true, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    pieces->push_back(piece);
+    kept->push_back(&pieces->back());
+  };
+  for (const PixelBox& band : bands) add(band, true);  // drawn over the rest where they meet
+  if (!rest.Empty()) add(rest, false);
+  return true;
+}
+
 bool SameState(const Quad& a, const Quad& b) {
   return a.texture == b.texture && a.program == b.program && a.opaque == b.opaque && a.scissor == b.scissor &&
          a.plain == b.plain && a.exact == b.exact &&
@@ -434,8 +463,11 @@ void Flush() {
   // opaque one joins them. The pixels it still draws get the colour they always had.
   static std::vector<PixelBox> covers;
   static std::vector<const Quad*> kept;
+  static std::vector<Quad> pieces;  // of quads split at their bands; never moved while kept
   covers.clear();
   kept.clear();
+  pieces.clear();
+  pieces.reserve(list.size() * (kMaxCoversPerQuad + 1));
   for (std::size_t i = list.size(); i-- > 0;) {
     Quad& q = list[i];
     const Footprints f = FootprintOf(q, viewport);
@@ -450,7 +482,10 @@ void Flush() {
       ++g_last.trimmed;
     }
     q.exact = f.exact;
-    kept.push_back(&q);
+    if (!q.opaque && SplitAtBands(q, f, seen, &pieces, &kept))
+      ++g_last.split;
+    else
+      kept.push_back(&q);
     if (q.opaque) ++g_last.opaque;
     if (q.exact) ++g_last.exact;
     if (q.plain) ++g_last.plain;

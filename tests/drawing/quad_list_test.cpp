@@ -203,6 +203,35 @@ TEST_F(QuadListTest, AQuadHiddenButForABandIsDrawnOnlyInTheBand) {
   EXPECT_EQ(ColourBox(listedFrame, kGreen), (Box{0, 20, 480, 300}));
 }
 
+// A gate's doors are opaque bands of a see-through picture: at alpha 1 they are drawn with
+// blending off and the clear middle blended, each under a box of its own; faded, it is drawn
+// whole, blended.
+TEST_F(QuadListTest, AGateAtAlphaOneIsDrawnWithOpaqueDoorsAndABlendedMiddle) {
+  for (float scale : {1.0f, 1.37f}) {
+    SCOPED_TRACE(scale);
+    const auto figures = RenderBothWays([&] {
+      engine::matrix::SetProjection(engine::matrix::Ortho(0.0f, 480.0f / scale, 0.0f, 320.0f / scale, -1.0f, 1.0f));
+      T(kQuadrants)->Draw(0, 0, 480, 320);
+      T(kGate)->Draw(0, 0, 160, 200);
+      ZrCCTexture2D* faded = T(kGate);
+      faded->Set_AlphaColor(0.5f);
+      faded->Draw(200, 0, 160, 200);
+      faded->Set_AlphaColor(1.0f);
+    });
+    EXPECT_EQ(figures.split, 1);
+  }
+  // The doors blue, the middle showing the background (the quadrants' lower left, blue too at
+  // one side: look at the green lower right through the middle of a gate over it).
+  const auto figures = RenderBothWays([&] {
+    T(kQuadrants)->Draw(0, 0, 480, 320);
+    T(kGate)->Draw(240, 0, 160, 100);
+  });
+  EXPECT_EQ(figures.split, 1);
+  const int middle = 240 + 160 * (kGateDoor + kGateGap / 2) / kGateWidth;
+  EXPECT_EQ(listedFrame.At(245, 300), kBlue) << "a door";
+  EXPECT_EQ(listedFrame.At(middle, 300), listedFrame.At(middle, 200)) << "the background through the middle";
+}
+
 // A window of any size stretches the design screen by odd factors: edges then fall anywhere
 // between pixel centres, and the frames must still match.
 struct OddScale {
