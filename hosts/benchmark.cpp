@@ -69,6 +69,41 @@ std::string Number(double value, int decimals = 3) {
   return text;
 }
 
+// Names for the screens the session shows, by state id.
+struct StateName {
+  int state;
+  const char* name;
+};
+constexpr StateName kScreenNames[] = {
+    {TRUMBELOX_STATE_NONE, "start"},
+    {TRUMBELOX_STATE_LOGO, "logo"},
+    {TRUMBELOX_STATE_TITLE, "title"},
+    {TRUMBELOX_STATE_MAINMENU, "main menu"},
+    {TRUMBELOX_STATE_MAINMENU_PLAY, "play menu"},
+    {TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM, "mini album"},
+    {TRUMBELOX_STATE_MAINMENU_PLAY_NONSTOPREMIX, "non-stop remix menu"},
+    {TRUMBELOX_STATE_MAINMENU_SHADOW, "main menu, shadowed"},
+    {TRUMBELOX_STATE_MAINMENU_RANKING, "ranking"},
+    {TRUMBELOX_STATE_MINIGAME, "minigame"},
+    {TRUMBELOX_STATE_SETTING, "settings"},
+    {TRUMBELOX_STATE_HELP, "help"},
+    {TRUMBELOX_STATE_MOREAPPS, "more apps"},
+    {TRUMBELOX_STATE_DEBUG_GAMESELECT, "game select"},
+};
+constexpr StateName kRoundNames[] = {
+    {MINIGAME_STATE_SINGLEPLAY, "one-player set-up"}, {MINIGAME_STATE_TWOPLAY, "two-player set-up"},
+    {MINIGAME_STATE_READY, "ready"},                  {MINIGAME_STATE_READY_GO, "go"},
+    {MINIGAME_STATE_PLAY, "play"},                    {MINIGAME_STATE_SHOW_CLOSEGATE, "closing gate"},
+    {MINIGAME_STATE_SHOW_RESULT, "result"},           {MINIGAME_STATE_GAMEOVER_CLOSE, "game over"},
+};
+
+template <size_t N>
+std::string NameOf(const StateName (&names)[N], int state, const char* unknown) {
+  for (const StateName& n : names)
+    if (n.state == state) return n.name;
+  return std::string(unknown) + " " + std::to_string(state);
+}
+
 std::string SpanJson(const SpanSummary& s) {
   return "{\"median_ms\": " + Number(s.medianMs) + ", \"p99_ms\": " + Number(s.p99Ms) +
          ", \"max_ms\": " + Number(s.maxMs) + ", \"over_16_7ms\": " + std::to_string(s.over16Ms) +
@@ -76,6 +111,13 @@ std::string SpanJson(const SpanSummary& s) {
 }
 
 }  // namespace
+
+std::string ScreenName(const ScreenKey& key) {
+  std::string name = NameOf(kScreenNames, key.screen, "screen");
+  if (key.round >= 0) name += ": " + NameOf(kRoundNames, key.round, "round state");
+  if (key.popup != 0) name += ", popup " + std::to_string(key.popup);
+  return name;
+}
 
 bool PrepareBenchmarkOptions(Options* options, std::string* error) {
   if (!options->has_seed) {
@@ -123,7 +165,10 @@ SpanSummary Summarize(std::vector<double> seconds) {
   return s;
 }
 
-void FrameBenchmark::BeginFrame() { begin_ = engine::perf::NowSeconds(); }
+void FrameBenchmark::BeginFrame() {
+  begin_ = engine::perf::NowSeconds();
+  if (firstBegin_ < 0.0) firstBegin_ = begin_;
+}
 
 bool FrameBenchmark::StepFrame(engine::Director* director, double dt) {
   const engine::perf::ImageTotals before = engine::perf::Images();
@@ -138,6 +183,7 @@ bool FrameBenchmark::StepFrame(engine::Director* director, double dt) {
   if (!pausedByGame) director->resume();
   engine::perf::FinishGpu();
   const double finished = engine::perf::NowSeconds();
+  finished_ = finished;
 
   const engine::perf::ImageTotals& after = engine::perf::Images();
   Frame f;
@@ -155,6 +201,10 @@ bool FrameBenchmark::StepFrame(engine::Director* director, double dt) {
       MINIGAME_BASE_ROUND_Get() > 0 && state >= MINIGAME_STATE_READY && state <= MINIGAME_STATE_SHOW_RESULT) {
     f.gameId = MINIGAME_BASE_GAMEID_Get();
   }
+  const trumbelox* frontEnd = TRUMBELOX_Get();
+  f.screen.screen = frontEnd->state;
+  f.screen.round = frontEnd->state == TRUMBELOX_STATE_MINIGAME ? state : -1;
+  f.screen.popup = frontEnd->popupType;
   frames_.push_back(f);
   const double resident = PeakResidentMiB();
   if (resident > peakResidentMiB_) {
@@ -172,6 +222,21 @@ bool FrameBenchmark::StepFrame(engine::Director* director, double dt) {
   if (drawn && firstFrameDrawnSeconds_ < 0.0) firstFrameDrawnSeconds_ = SecondsSinceProcessStart();
   NoteCoverage();
   return drawn;
+}
+
+bool FrameBenchmark::Frame::Missed() const { return (lag + whole) * kMsPerSecond > kLateFrameMs; }
+
+void FrameBenchmark::FramePresented(int steps, double lag, int width, int height) {
+  windowWidth_ = width;
+  windowHeight_ = height;
+  if (frames_.empty()) return;
+  const double presented = engine::perf::NowSeconds();
+  Frame& f = frames_.back();
+  f.present = presented - finished_;
+  f.whole = presented - begin_;
+  f.steps = steps;
+  f.lag = lag;
+  lastPresented_ = presented;
 }
 
 void FrameBenchmark::NoteCoverage() {
@@ -203,7 +268,7 @@ void FrameBenchmark::NoteCoverage() {
 }
 
 bool FrameBenchmark::Report(const std::string& json_path, const std::string& session) const {
-  std::vector<double> update, draw, image, whole;
+  std::vector<double> update, draw, image, whole, present;
   long long loads = 0, decodes = 0;
   double imageSeconds = 0.0;
   for (const Frame& f : frames_) {
@@ -211,6 +276,7 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
     draw.push_back(f.draw);
     image.push_back(f.image);
     whole.push_back(f.whole);
+    present.push_back(f.present);
     loads += f.loads;
     decodes += f.decodes;
     imageSeconds += f.image;
@@ -219,10 +285,13 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
     const char* name;
     SpanSummary summary;
   };
-  const Row rows[] = {{"update", Summarize(update)},
-                      {"draw", Summarize(draw)},
-                      {"image", Summarize(image)},
-                      {"frame", Summarize(whole)}};
+  const SpanSummary frameSummary = Summarize(whole);
+  std::vector<Row> rows = {{"update", Summarize(update)},
+                           {"draw", Summarize(draw)},
+                           {"image", Summarize(image)},
+                           {"frame", frameSummary}};
+  // In the window the frame runs on to the presented picture; the swap is its own row too.
+  if (window_) rows.push_back({"present", Summarize(present)});
   // The slowest frames, with what they loaded, point at whatever made them late.
   std::vector<size_t> order(frames_.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -270,13 +339,72 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
       std::printf("%6d %6d %7zu %9.3f %9.3f %9.3f %6lld\n", g.gameId, g.rounds, g.frames, g.summary.medianMs,
                   g.summary.p99Ms, g.summary.maxMs, g.summary.over8Ms);
   }
+  // Each screen's frames: the slowest of each tells whether that screen holds 60 frames a second.
+  struct ScreenRow {
+    ScreenKey key;
+    size_t frames = 0;
+    SpanSummary summary;
+    long long missedSlots = 0;
+    size_t slowest = 0;  // its slowest frame
+  };
+  std::vector<ScreenRow> screens;
+  {
+    std::vector<ScreenKey> keys;
+    for (const Frame& f : frames_) keys.push_back(f.screen);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (const ScreenKey& key : keys) {
+      ScreenRow row;
+      row.key = key;
+      std::vector<double> times;
+      for (size_t i = 0; i < frames_.size(); ++i) {
+        const Frame& f = frames_[i];
+        if (!(f.screen == key)) continue;
+        times.push_back(f.whole);
+        if (f.Missed()) ++row.missedSlots;
+        if (times.size() == 1 || f.whole > frames_[row.slowest].whole) row.slowest = i;
+      }
+      row.frames = times.size();
+      row.summary = Summarize(times);
+      screens.push_back(row);
+    }
+  }
+  std::printf("screens (frame ms%s):\n", window_ ? " to the presented picture" : "");
+  std::printf("%-36s %7s %9s %9s %9s %8s %8s%s\n", "screen", "frames", "median", "p99", "max", ">16.7ms", "slowest",
+              window_ ? "  missed" : "");
+  for (const ScreenRow& r : screens) {
+    std::printf("%-36s %7zu %9.3f %9.3f %9.3f %8lld %8zu", ScreenName(r.key).c_str(), r.frames, r.summary.medianMs,
+                r.summary.p99Ms, r.summary.maxMs, r.summary.over16Ms, r.slowest);
+    if (window_) std::printf(" %7lld", r.missedSlots);
+    std::printf("\n");
+  }
+  // The window's pacing: a frame late to its picture leaves its slot showing the one before;
+  // once the frames fall a whole step behind, the game steps twice for one picture.
+  long long missedSlots = 0, steps = 0, skippedSteps = 0;
+  for (const Frame& f : frames_) {
+    if (f.Missed()) ++missedSlots;
+    steps += f.steps;
+    skippedSteps += f.steps - 1;
+  }
+  const double wallSeconds = frames_.empty() || firstBegin_ < 0.0 ? 0.0 : lastPresented_ - firstBegin_;
+  const double framesPerSecond = wallSeconds > 0.0 ? static_cast<double>(frames_.size()) / wallSeconds : 0.0;
+  if (window_) {
+    std::printf("window %dx%d: %zu pictures for %lld steps in %.1f s, %.2f frames a second; %lld frames missed "
+                "their 60 Hz slot (%lld took over 16.7 ms to their picture), %lld steps had no picture of their own\n",
+                windowWidth_, windowHeight_, frames_.size(), steps, wallSeconds, framesPerSecond, missedSlots,
+                frameSummary.over16Ms, skippedSteps);
+  }
   std::printf("slowest frames:");
   for (size_t i = 0; i < shown; ++i) {
     const Frame& f = frames_[order[i]];
     std::printf("\n  frame %zu: %.3f ms (update %.3f, draw %.3f, images %.3f in %u loads: %u decoded, uploads %.3f;"
-                " %u sounds decoded)",
+                " %u sounds decoded",
                 order[i], f.whole * kMsPerSecond, f.update * kMsPerSecond, f.draw * kMsPerSecond,
                 f.image * kMsPerSecond, f.loads, f.decodes, f.upload * kMsPerSecond, f.soundDecodes);
+    if (window_)
+      std::printf("; present %.3f, %d steps, started %.3f after its step%s", f.present * kMsPerSecond, f.steps,
+                  f.lag * kMsPerSecond, f.Missed() ? ", missed its slot" : "");
+    std::printf(") on %s", ScreenName(f.screen).c_str());
   }
   std::printf("\n");
 
@@ -320,9 +448,36 @@ bool FrameBenchmark::Report(const std::string& json_path, const std::string& ses
             ", \"draw_ms\": " + Number(f.draw * kMsPerSecond) + ", \"image_ms\": " + Number(f.image * kMsPerSecond) +
             ", \"loads\": " + std::to_string(f.loads) + ", \"decodes\": " + std::to_string(f.decodes) +
             ", \"upload_ms\": " + Number(f.upload * kMsPerSecond) +
-            ", \"sound_decodes\": " + std::to_string(f.soundDecodes) + "}";
+            ", \"sound_decodes\": " + std::to_string(f.soundDecodes) +
+            ", \"screen\": " + GameTrace_JsonString(ScreenName(f.screen));
+    if (window_)
+      json += ", \"present_ms\": " + Number(f.present * kMsPerSecond) + ", \"steps\": " + std::to_string(f.steps) +
+              ", \"lag_ms\": " + Number(f.lag * kMsPerSecond) + ", \"missed_slot\": " + (f.Missed() ? "true" : "false");
+    json += "}";
   }
-  json += "]\n}\n";
+  json += "],\n";
+  json += "  \"screens\": [";
+  for (size_t i = 0; i < screens.size(); ++i) {
+    const ScreenRow& r = screens[i];
+    json += std::string(i == 0 ? "" : ", ") + "{\"screen\": " + GameTrace_JsonString(ScreenName(r.key)) +
+            ", \"fe\": " + std::to_string(r.key.screen) + ", \"mg\": " + std::to_string(r.key.round) +
+            ", \"popup\": " + std::to_string(r.key.popup) + ", \"frames\": " + std::to_string(r.frames) +
+            ", \"median_ms\": " + Number(r.summary.medianMs) + ", \"p99_ms\": " + Number(r.summary.p99Ms) +
+            ", \"max_ms\": " + Number(r.summary.maxMs) + ", \"over_16_7ms\": " + std::to_string(r.summary.over16Ms) +
+            ", \"slowest_frame\": " + std::to_string(r.slowest);
+    if (window_) json += ", \"missed_slots\": " + std::to_string(r.missedSlots);
+    json += "}";
+  }
+  json += "]";
+  if (window_) {
+    json += ",\n  \"window\": {\"width\": " + std::to_string(windowWidth_) + ", \"height\": " +
+            std::to_string(windowHeight_) + ", \"steps\": " + std::to_string(steps) +
+            ", \"wall_s\": " + Number(wallSeconds) + ", \"fps\": " + Number(framesPerSecond) +
+            ", \"late_frames\": " + std::to_string(frameSummary.over16Ms) +
+            ", \"missed_slots\": " + std::to_string(missedSlots) +
+            ", \"skipped_steps\": " + std::to_string(skippedSteps) + "}";
+  }
+  json += "\n}\n";
 
   std::FILE* out = std::fopen(json_path.c_str(), "w");
   if (out == nullptr) return false;

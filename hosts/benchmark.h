@@ -2,7 +2,9 @@
 // scripted session and measures, frame by frame, the update, the draw, the picture loading
 // inside them and the whole frame up to the finished picture; then the time from process
 // start to the first drawn frame and the peak resident memory. It prints a small table and
-// writes the same figures as JSON for scripts to compare.
+// writes the same figures as JSON for scripts to compare. In the window (--benchmark without
+// --headless) each frame is timed on to its presented picture, buffer swap included, and the
+// report adds the frames that missed their 60 Hz slot; both add each screen's frames.
 #pragma once
 
 #include <cstdint>
@@ -74,13 +76,35 @@ struct SpanSummary {
 };
 SpanSummary Summarize(std::vector<double> seconds);
 
+// What the frames of one screen took: a front-end state, in a minigame the round flow's state,
+// with the popup open over it, if any.
+struct ScreenKey {
+  int screen = -1;  // the front end's state
+  int round = -1;   // the round flow's state in a minigame, else -1
+  int popup = 0;    // the popup open, 0 for none
+  bool operator<(const ScreenKey& o) const {
+    return screen != o.screen ? screen < o.screen : round != o.round ? round < o.round : popup < o.popup;
+  }
+  bool operator==(const ScreenKey& o) const { return screen == o.screen && round == o.round && popup == o.popup; }
+};
+// The screen's name in reports, e.g. "main menu" or "minigame: closing gate, popup 2".
+std::string ScreenName(const ScreenKey& key);
+
 class FrameBenchmark {
  public:
+  // `window`: frames end at the presented picture (FramePresented), in the window's pacing.
+  explicit FrameBenchmark(bool window = false) : window_(window) {}
   // Starts the clock of a frame, before its script events are delivered.
   void BeginFrame();
   // The frame's update and draw, as Director::mainLoop does them, timed apart, and GL
   // finished before the clock stops. Returns whether a picture was drawn.
   bool StepFrame(engine::Director* director, double dt);
+  // In the window, after StepFrame: the frame's picture has been handed to the display (the
+  // buffer swap returned). `steps`: the game steps the frame stood for, one unless it had to
+  // catch up; `lag`: seconds from when its last step fell due to the frame's start. The frame
+  // missed its 60 Hz slot when its picture came more than 1/60 s after that step fell due.
+  // `width` × `height`: the drawable, pixels.
+  void FramePresented(int steps, double lag, int width, int height);
 
   // Prints the table to standard output and writes the JSON file; false when it cannot be
   // written.
@@ -97,6 +121,11 @@ class FrameBenchmark {
     std::uint32_t decodes = 0;
     std::uint32_t soundDecodes = 0;  // effects decoded in the frame that played them
     int gameId = -1;  // the minigame whose round of practice the frame belongs to, or -1
+    ScreenKey screen;  // what the frame showed
+    double present = 0.0;  // window: the buffer swap, from GL finished to the swap's return
+    int steps = 1;         // window: game steps stepped for this picture
+    double lag = 0.0;      // window: from its last step falling due to the frame's start
+    bool Missed() const;   // window: the picture came after the slot of its step
   };
   // What the session went through, read from the game's trace values after each frame, so a
   // session that lost its way (a tap that missed its screen) shows in the report.
@@ -124,7 +153,13 @@ class FrameBenchmark {
   long long peakTextureFrame_ = -1;
   int peakTextureScreen_ = -1;  // the front end's state then
   int peakTextureGameId_ = -1;  // the round's minigame then, or -1
+  const bool window_;
   double begin_ = 0.0;
+  double finished_ = 0.0;      // GL finished in the frame under way
+  double firstBegin_ = -1.0;   // the first frame's start
+  double lastPresented_ = 0.0;  // window: the last picture handed to the display
+  int windowWidth_ = 0;         // window: the drawable of the last picture, pixels
+  int windowHeight_ = 0;
   double firstFrameDrawnSeconds_ = -1.0;  // since process start
 };
 

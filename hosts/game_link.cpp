@@ -20,9 +20,9 @@ void StartGame(int width_pixels, int height_pixels, const Options& options) {
   // Runs with the same seed and script are identical.
   if (options.has_seed) ZrRandom::SeedOverride_Set(options.seed);
   if (options.only_game >= 0) TRUMBELOX_NONSTOPREMIX_PRACTICE_Set(options.only_game, options.only_level);
-  // Headless runs take their advertising answers from the script; the window shows none
-  // unless asked for the sample.
-  if (options.headless)
+  // Headless runs and benchmarks take their advertising answers from the script; the window
+  // shows none unless asked for the sample.
+  if (options.headless || !options.benchmark_file.empty())
     ZrAdMobAndroid::Provider_Set(std::make_unique<ZrAdMobScriptProvider>());
   else if (options.ads == "demo")
     ZrAdMobAndroid::Provider_Set(std::make_unique<ZrAdMobDemoProvider>());

@@ -64,8 +64,9 @@ std::string HelpText() {
          "  --shot FRAME:FILE  write a PNG of frame FRAME after it is drawn (repeatable)\n"
          "  --trace FILE       write a JSON line for every frame in which a traced value changed\n"
          "  --ads demo         show a sample advertisement when the game shows one (window only)\n"
-         "  --benchmark FILE   headless: play the benchmark session (or --script), time every frame,\n"
-         "                     print a table and write the figures to FILE as JSON\n"
+         "  --benchmark FILE   play the benchmark session (or --script), time every frame, print a\n"
+         "                     table and write the figures to FILE as JSON; in the window each frame\n"
+         "                     is timed to its presented picture, at the window's own pacing\n"
          "  --only GAMEID[:LEVEL]  practise one minigame: every non-stop remix round is GAMEID (0 to 54),\n"
          "                     at LEVEL (1 to 5) or at the remix's level for the round; stores no record\n"
          "  --help             this text\n"
@@ -131,7 +132,8 @@ ParseResult ParseOptions(int argc, char** argv, Options* o) {
       return fail("unknown option " + arg);
     }
   }
-  if (!o->headless && !o->benchmark_file.empty()) return fail("--benchmark is for the headless runner; add --headless");
+  // The benchmark's session answers advertising from its script, as a headless run does.
+  if (!o->benchmark_file.empty() && !o->ads.empty()) return fail("--ads demo is not for a benchmark: its session plays no advertisement");
   if (o->headless && !o->ads.empty()) return fail("--ads demo is for the window; headless runs answer with 'ad' lines");
   return {};
 }

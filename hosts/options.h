@@ -24,7 +24,7 @@ struct Options {
   std::vector<std::pair<long long, std::string>> shots;  // frame, PNG file
   int only_game = -1;  // --only: every remix round is this GAMEID; -1: a real remix
   int only_level = 0;  // --only's level, 1 to 5; 0: the remix's level for the round
-  std::string benchmark_file;  // headless: measure the frames and write the figures here
+  std::string benchmark_file;  // measure the frames (headless, or in the window) and write the figures here
   bool benchmark_made_data_dir = false;  // the benchmark made data_dir and removes it
   bool help = false;
   bool version = false;

@@ -21,9 +21,11 @@ struct Shape {
 // Drivers pick their texture code by whether each side is a power of two.
 constexpr Shape kTextureShapes[] = {{2, 2}, {3, 3}, {2, 3}, {3, 2}};
 constexpr std::uint8_t kOpaqueByte = 0xFF;
+constexpr std::uint8_t kSeeThroughAlpha = 0x80;  // a picture with see-through texels
 constexpr GLfloat kFaded = 0.5f;  // so blending does real work, as a faded picture's does
 
-// A unit square through the quad list: once opaque (drawn with blending off), then faded over it.
+// A unit square through the quad list: once white (the texture alone; opaque, drawn with
+// blending off, for an opaque picture), then faded over it (blended, with the vertex colours).
 void AddQuads(GLProgram* program, const Texture2D& texture) {
   quads::Corners quad;
   quad.positions = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0};
@@ -46,27 +48,30 @@ void WarmUpDrawing() {
   matrix::SetProjection(matrix::Ortho(0.0f, 64.0f, 0.0f, 64.0f, -1.0f, 1.0f));
   matrix::LoadModelViewIdentity();
   for (const Shape& shape : kTextureShapes) {
-    Image image;
-    image.initWithRawRGBA(shape.width, shape.height,
-                          std::vector<std::uint8_t>(static_cast<std::size_t>(shape.width) * shape.height * 4, kOpaqueByte));
-    Texture2D* texture = new Texture2D();
-    if (texture->initWithImage(image)) {
-      for (bool clipped : {false, true}) {
-        if (clipped)
-          glstate::SetScissor(0, 0, 1, 1);
-        else
-          glstate::DisableScissor();
-        // Each change of filtering draws the quads kept with the one before.
-        texture->setAntiAliasTexParameters();
-        AddQuads(textured, *texture);
-        texture->setAliasTexParameters();
-        AddQuads(textured, *texture);
+    for (bool seeThrough : {false, true}) {
+      Image image;
+      std::vector<std::uint8_t> pixels(static_cast<std::size_t>(shape.width) * shape.height * 4, kOpaqueByte);
+      if (seeThrough) pixels[3] = kSeeThroughAlpha;
+      image.initWithRawRGBA(shape.width, shape.height, std::move(pixels));
+      Texture2D* texture = new Texture2D();
+      if (texture->initWithImage(image)) {
+        for (bool clipped : {false, true}) {
+          if (clipped)
+            glstate::SetScissor(0, 0, 1, 1);
+          else
+            glstate::DisableScissor();
+          // Each change of filtering draws the quads kept with the one before.
+          texture->setAntiAliasTexParameters();
+          AddQuads(textured, *texture);
+          texture->setAliasTexParameters();
+          AddQuads(textured, *texture);
+        }
       }
+      quads::Flush();
+      glstate::DisableScissor();
+      glstate::BindTexture2D(0);
+      texture->release();
     }
-    quads::Flush();
-    glstate::DisableScissor();
-    glstate::BindTexture2D(0);
-    texture->release();
   }
   primitives::DrawSolidRect({0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.5f});
   primitives::DrawRect({0.0f, 0.0f}, {1.0f, 1.0f});

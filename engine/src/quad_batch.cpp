@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/gl_state.h"
@@ -16,6 +17,7 @@ namespace engine::quads {
 namespace {
 
 constexpr GLfloat kOpaqueAlpha = 1.0f;
+constexpr GLfloat kFull = 1.0f;  // a vertex colour component at full: white, where all four are
 constexpr const char* kDrawEachQuadVariable = "MINIGAMES_DRAW_EACH_QUAD";
 // Two triangles a quad, in the strip's own vertex order (0 1 2, then 2 1 3), so every pixel
 // is rasterised as the strip did.
@@ -42,6 +44,11 @@ constexpr float kNone = std::numeric_limits<float>::infinity();
 // opaque band, both are in it.
 constexpr float kFilterTexels = 1.0f;
 constexpr int kMaxCoversPerQuad = 4;  // the whole quad, or a band along each edge
+// How far, in pixels or texels, an edge may lie from a whole one and still count as on it for
+// sampling one to one: far above the float error of a transform of coordinates up to a few
+// thousand, and a sample that far off a texel centre takes nothing from the next texel even
+// in a filter of 8-bit weights (1/256 of a texel).
+constexpr double kWholeSlack = 1.0 / 1024.0;
 
 // Texture coordinates past which a quad drawn at alpha 1 is opaque though its picture is not:
 // s at most `s_below` or at least `s_above` (whole opaque columns), t likewise (whole rows).
@@ -57,6 +64,10 @@ struct Quad {
   bool opaque;
   OpaqueBands bands;  // for a quad at alpha 1 whose picture is opaque only along edges
   Corners corners;
+  double texels_wide;  // the GL texture's size
+  double texels_high;
+  bool plain = false;  // the default program with white vertex colours: the texture alone
+  bool exact = false;  // texels one to one on whole pixels (found when the list is drawn)
 };
 
 // Pixel columns [x0, x1) by rows [y0, y1) of the window, origin bottom left.
@@ -85,6 +96,41 @@ std::vector<Quad>& List() {
 }
 FlushFigures g_last;
 int g_draw_each = -1;  // -1: not read from the environment yet
+
+// The filtering of the textures whose filtering GL does not have from an upload (smooth):
+// those the game made nearest, and those the list samples nearest for quads one to one.
+struct Filtering {
+  bool own_nearest = false;  // the texture's own, as the game set it
+  bool gl_nearest = false;   // what GL has now
+};
+std::unordered_map<GLuint, Filtering>& Filterings() {
+  static std::unordered_map<GLuint, Filtering> filterings;
+  return filterings;
+}
+bool OwnNearest(GLuint texture) {
+  const auto it = Filterings().find(texture);
+  return it != Filterings().end() && it->second.own_nearest;
+}
+// Gives the bound texture nearest or smooth filtering in GL, when it has the other.
+void UseFiltering(GLuint texture, bool nearest) {
+  auto& filterings = Filterings();
+  const auto it = filterings.find(texture);
+  const bool gl_nearest = it != filterings.end() && it->second.gl_nearest;
+  if (gl_nearest == nearest) return;
+  const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  filterings[texture].gl_nearest = nearest;
+}
+
+GLProgram* PlainProgram() {
+  static GLProgram* program = ShaderCache::shared()->programForKey(ShaderCache::kPositionTexture);
+  return program;
+}
+GLProgram* ColouredProgram() {
+  static GLProgram* program = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
+  return program;
+}
 
 int ToPixel(double v) { return static_cast<int>(std::clamp(v, -kFarPixels, kFarPixels)); }
 
@@ -186,7 +232,26 @@ struct Footprints {
   PixelBox reach;  // every pixel the quad might touch
   std::array<PixelBox, kMaxCoversPerQuad> covers;  // pixels it surely paints over
   int cover_count = 0;
+  bool exact = false;  // its texels land one to one on whole pixels
 };
+
+bool NearWhole(double v) { return std::fabs(v - std::round(v)) <= kWholeSlack; }
+
+// Whether an axis-aligned quad with window corners `wx`, `wy` (strip order) lays its texels one
+// to one on whole pixels: s along x and t along y, each edge on a whole pixel and a whole
+// texel, and as many texels as pixels across and up. Every pixel centre then samples a texel
+// centre (a flip keeps that).
+bool TexelsOneToOne(const Quad& q, const double (&wx)[kCorners], const double (&wy)[kCorners]) {
+  const auto& tc = q.corners.tex_coords;
+  const bool s_along_x = tc[0] == tc[4] && tc[2] == tc[6];
+  const bool t_along_y = tc[1] == tc[3] && tc[5] == tc[7];
+  if (!s_along_x || !t_along_y || wx[0] == wx[1] || wy[0] == wy[2]) return false;
+  const double s0 = tc[0] * q.texels_wide, s1 = tc[2] * q.texels_wide;
+  const double t0 = tc[1] * q.texels_high, t1 = tc[5] * q.texels_high;
+  return NearWhole(wx[0]) && NearWhole(wx[1]) && NearWhole(wy[0]) && NearWhole(wy[2]) && NearWhole(s0) &&
+         NearWhole(t0) && std::fabs(std::fabs(wx[1] - wx[0]) - std::fabs(s1 - s0)) <= kWholeSlack &&
+         std::fabs(std::fabs(wy[2] - wy[0]) - std::fabs(t1 - t0)) <= kWholeSlack;
+}
 
 // Where a quad lands. It covers what it paints at alpha 1: all of it when opaque, or its bands,
 // and only when it is axis-aligned and whole (no corner outside the depth range).
@@ -222,6 +287,7 @@ Footprints FootprintOf(const Quad& q, const glstate::ViewportBox& viewport) {
   // the top (2, 3) share y; a turn or a shear breaks it.
   const bool axis_aligned = wx[0] == wx[2] && wx[1] == wx[3] && wy[0] == wy[1] && wy[2] == wy[3];
   if (!axis_aligned || !within_depth) return f;
+  f.exact = TexelsOneToOne(q, wx, wy);
   auto add = [&](double x0, double y0, double x1, double y1) {
     PixelBox cover = PixelsOf(x0, y0, x1, y1, true);
     cover.Clip(clip);
@@ -249,21 +315,53 @@ Footprints FootprintOf(const Quad& q, const glstate::ViewportBox& viewport) {
   return f;
 }
 
+// A quad at alpha 1 whose picture is opaque along bands: the bands drawn with blending off and
+// the rest blended, each under a scissor box of its own within `seen` (at alpha 1 the blend
+// gives the source colour, so the pixels keep their bytes). Only when the bands spare blending
+// for enough pixels to pay for the draw calls. The pieces go to `kept` in reverse drawing
+// order, as the list is walked; false when the quad is better drawn whole.
+bool SplitAtBands(const Quad& q, const Footprints& f, const PixelBox& seen, std::vector<Quad>* pieces,
+                  std::vector<const Quad*>* kept) {
+  static std::vector<PixelBox> bands;
+  bands.clear();
+  for (int c = 0; c < f.cover_count; ++c) {
+    PixelBox band = f.covers[static_cast<std::size_t>(c)];
+    band.Clip(seen);
+    if (!band.Empty()) bands.push_back(band);
+  }
+  if (bands.empty()) return false;
+  const PixelBox rest = Uncovered(seen, bands);
+  if (seen.Area() - rest.Area() < kMinTrimmedPixels) return false;
+  auto add = [&](const PixelBox& box, bool opaque) {
+    Quad piece = q;
+    piece.opaque = opaque;
+    piece.scissor = glstate::ScissorBox{true, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    pieces->push_back(piece);
+    kept->push_back(&pieces->back());
+  };
+  for (const PixelBox& band : bands) add(band, true);  // drawn over the rest where they meet
+  if (!rest.Empty()) add(rest, false);
+  return true;
+}
+
 bool SameState(const Quad& a, const Quad& b) {
   return a.texture == b.texture && a.program == b.program && a.opaque == b.opaque && a.scissor == b.scissor &&
+         a.plain == b.plain && a.exact == b.exact &&
          std::memcmp(a.mvp.data(), b.mvp.data(), sizeof(GLfloat) * a.mvp.size()) == 0;
 }
 
 void UseState(const Quad& q) {
-  q.program->use();
-  q.program->setMatrix(q.mvp);
-  glstate::EnableVertexAttribs(glstate::kFlagPosColorTex);
+  GLProgram* program = q.plain ? PlainProgram() : q.program;
+  program->use();
+  program->setMatrix(q.mvp);
+  glstate::EnableVertexAttribs(q.plain ? glstate::kFlagPosition | glstate::kFlagTexCoords : glstate::kFlagPosColorTex);
   glstate::ApplyScissor(q.scissor);
   if (q.opaque)
     glstate::SetBlending(false);
   else
     glstate::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glstate::BindTexture2D(q.texture);
+  UseFiltering(q.texture, q.exact || OwnNearest(q.texture));
 }
 
 // One draw call for quads [first, last) of `kept`, all of one state.
@@ -286,7 +384,8 @@ void DrawRun(const std::vector<const Quad*>& kept, std::size_t first, std::size_
   UseState(*kept[first]);
   glVertexAttribPointer(kVertexAttribPosition, kPositionComponents, GL_FLOAT, GL_FALSE, 0, positions.data());
   glVertexAttribPointer(kVertexAttribTexCoords, kTexCoordComponents, GL_FLOAT, GL_FALSE, 0, tex_coords.data());
-  glVertexAttribPointer(kVertexAttribColor, kColorComponents, GL_FLOAT, GL_FALSE, 0, colors.data());
+  if (!kept[first]->plain)
+    glVertexAttribPointer(kVertexAttribColor, kColorComponents, GL_FLOAT, GL_FALSE, 0, colors.data());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
   ++g_last.draw_calls;
 }
@@ -295,6 +394,8 @@ void DrawRun(const std::vector<const Quad*>& kept, std::size_t first, std::size_
 void DrawAlone(const Quad& q) {
   Quad blended = q;
   blended.opaque = false;
+  blended.plain = false;
+  blended.exact = false;
   UseState(blended);
   glVertexAttribPointer(kVertexAttribPosition, kPositionComponents, GL_FLOAT, GL_FALSE, 0, q.corners.positions.data());
   glVertexAttribPointer(kVertexAttribTexCoords, kTexCoordComponents, GL_FLOAT, GL_FALSE, 0,
@@ -323,8 +424,17 @@ void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
   bool alpha_one = true;
   for (int i = 0; i < kCorners; ++i)
     alpha_one = alpha_one && quad.colors[i * kColorComponents + kColorComponents - 1] == kOpaqueAlpha;
-  Quad q{texture.name(), program, matrix::ModelViewProjection(), glstate::Scissor(), alpha_one && texture.opaque(),
-         OpaqueBands{}, quad};
+  Quad q{texture.name(),
+         program,
+         matrix::ModelViewProjection(),
+         glstate::Scissor(),
+         alpha_one && texture.opaque(),
+         OpaqueBands{},
+         quad,
+         static_cast<double>(texture.pixelsWide()),
+         static_cast<double>(texture.pixelsHigh())};
+  q.plain = program == ColouredProgram() && PlainProgram() != nullptr && PlainProgram()->valid() &&
+            std::all_of(quad.colors.begin(), quad.colors.end(), [](GLfloat c) { return c == kFull; });
   const Texture2D::OpaqueEdges& edges = texture.opaqueEdges();
   if (alpha_one && !q.opaque && texture.pixelsWide() > 0 && texture.pixelsHigh() > 0) {
     const float w = static_cast<float>(texture.pixelsWide()) / texture.maxS();
@@ -353,8 +463,11 @@ void Flush() {
   // opaque one joins them. The pixels it still draws get the colour they always had.
   static std::vector<PixelBox> covers;
   static std::vector<const Quad*> kept;
+  static std::vector<Quad> pieces;  // of quads split at their bands; never moved while kept
   covers.clear();
   kept.clear();
+  pieces.clear();
+  pieces.reserve(list.size() * (kMaxCoversPerQuad + 1));
   for (std::size_t i = list.size(); i-- > 0;) {
     Quad& q = list[i];
     const Footprints f = FootprintOf(q, viewport);
@@ -368,8 +481,14 @@ void Flush() {
       q.scissor = glstate::ScissorBox{true, seen.x0, seen.y0, seen.x1 - seen.x0, seen.y1 - seen.y0};
       ++g_last.trimmed;
     }
-    kept.push_back(&q);
+    q.exact = f.exact;
+    if (!q.opaque && SplitAtBands(q, f, seen, &pieces, &kept))
+      ++g_last.split;
+    else
+      kept.push_back(&q);
     if (q.opaque) ++g_last.opaque;
+    if (q.exact) ++g_last.exact;
+    if (q.plain) ++g_last.plain;
     for (int c = 0; c < f.cover_count; ++c) AddCover(f.covers[static_cast<std::size_t>(c)], &covers);
   }
   std::reverse(kept.begin(), kept.end());
@@ -389,6 +508,15 @@ void Flush() {
 void FlushIfUses(GLuint texture) {
   const std::vector<Quad>& list = List();
   if (std::any_of(list.begin(), list.end(), [&](const Quad& q) { return q.texture == texture; })) Flush();
+  Filterings().erase(texture);
+}
+
+void NoteFiltering(GLuint texture, bool nearest) {
+  if (!nearest) {
+    Filterings().erase(texture);  // smooth, as an upload leaves it
+    return;
+  }
+  Filterings()[texture] = Filtering{true, true};
 }
 
 std::size_t Pending() { return List().size(); }

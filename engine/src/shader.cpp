@@ -31,6 +31,24 @@ void main() {
   gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord);
 })";
 
+constexpr const char* kPositionTextureVertex = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+uniform mat4 u_MVPMatrix;
+varying mediump vec2 v_texCoord;
+void main() {
+  gl_Position = u_MVPMatrix * a_position;
+  v_texCoord = a_texCoord;
+})";
+
+constexpr const char* kPositionTextureFragment = R"(
+precision lowp float;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_texCoord);
+})";
+
 constexpr const char* kPositionColorVertex = R"(
 attribute vec4 a_position;
 attribute vec4 a_color;
@@ -129,6 +147,7 @@ ShaderCache* ShaderCache::shared() {
 void ShaderCache::loadDefaultShaders() {
   if (programs_.empty()) {
     programs_[kPositionTextureColor] = new GLProgram(kPositionTextureColorVertex, kPositionTextureColorFragment);
+    programs_[kPositionTexture] = new GLProgram(kPositionTextureVertex, kPositionTextureFragment);
     programs_[kPositionColor] = new GLProgram(kPositionColorVertex, kPositionColorFragment);
   }
 }

@@ -232,6 +232,7 @@ void Texture2D::setAntiAliasTexParameters() {
   glstate::BindTexture2D(name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  quads::NoteFiltering(name_, false);
 }
 
 void Texture2D::setAliasTexParameters() {
@@ -240,6 +241,7 @@ void Texture2D::setAliasTexParameters() {
   glstate::BindTexture2D(name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  quads::NoteFiltering(name_, true);  // the quad list samples it nearest whatever it draws
 }
 
 TextureCache* TextureCache::shared() {

@@ -1,5 +1,5 @@
 // The frame-time benchmark: the summary of a span over the frames, the built-in session's
-// script, and runs of the real binary with --benchmark.
+// script, and runs of the real binary with --benchmark, headless and in a window.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -100,11 +100,59 @@ TEST_F(BenchmarkRun, WritesTheTableAndTheFiguresOfEveryFrame) {
   EXPECT_GT(std::stod(start[1]), 0.0);
 }
 
+// The window's benchmark plays the script at the window's own pacing, keyed to the game's
+// steps, and adds the window's figures: the swap row, the frames that missed their slot and each
+// screen's frames. The suite's window is on SDL's offscreen driver, asked for by name.
+TEST_F(BenchmarkRun, InTheWindowEachScreenHasItsRowAndTheSlotsAreCounted) {
+  { std::ofstream(root + "/s.txt") << "200 tap 240 160\n240 quit\n"; }
+  ASSERT_EQ(Run("--script '" + root + "/s.txt' --benchmark '" + root + "/b.json'"), 0) << err;
+  EXPECT_NE(out.find("present"), std::string::npos) << out;
+  const std::string json = Slurp(root + "/b.json");
+  std::smatch window;
+  ASSERT_TRUE(std::regex_search(json, window,
+                                std::regex("\"window\": \\{\"width\": 960, \"height\": 640, \"steps\": ([0-9]+), "
+                                           "\"wall_s\": [0-9.]+, \"fps\": [0-9.]+, \"late_frames\": [0-9]+, "
+                                           "\"missed_slots\": [0-9]+, \"skipped_steps\": [0-9]+\\}")))
+      << json;
+  // The quit line ends the session before step 240; a frame that caught up stands for more than one.
+  std::smatch frames;
+  ASSERT_TRUE(std::regex_search(json, frames, std::regex("\"frames\": ([0-9]+),")));
+  EXPECT_LE(std::stoi(window[1]), 240);
+  EXPECT_LE(std::stoi(frames[1]), std::stoi(window[1]));
+  // The tap of step 200 reached the title: the session went on to the main menu.
+  for (const char* screen : {"logo", "title", "main menu"})
+    EXPECT_TRUE(std::regex_search(json, std::regex(std::string("\\{\"screen\": \"") + screen +
+                                                   "\", \"fe\": [0-9]+, \"mg\": -1, \"popup\": 0, \"frames\": [1-9]")))
+        << screen << " in " << json;
+}
+
+// The headless report has each screen's row too, and none of the window's figures.
+TEST_F(BenchmarkRun, HeadlessHasScreenRowsAndNoWindowFigures) {
+  { std::ofstream(root + "/s.txt") << "200 tap 240 160\n240 quit\n"; }
+  ASSERT_EQ(Run("--headless --script '" + root + "/s.txt' --benchmark '" + root + "/b.json'"), 0) << err;
+  const std::string json = Slurp(root + "/b.json");
+  EXPECT_TRUE(std::regex_search(json, std::regex("\\{\"screen\": \"title\", \"fe\": 2, \"mg\": -1, \"popup\": 0, "
+                                                 "\"frames\": [1-9][0-9]*, \"median_ms\"")))
+      << json;
+  EXPECT_EQ(json.find("\"window\""), std::string::npos) << json;
+  EXPECT_EQ(json.find("\"present\""), std::string::npos) << json;
+}
+
 TEST_F(BenchmarkRun, BadUseIsRefusedBeforeAnythingRuns) {
-  EXPECT_EQ(Run("--benchmark '" + root + "/b.json'"), 2);
-  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
-  EXPECT_EQ(Run("--headless --benchmark '" + root + "/no/such/dir/b.json'"), 2);
-  EXPECT_NE(err.find("cannot write the benchmark figures"), std::string::npos) << err;
+  struct Case {
+    std::string args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--headless --benchmark '" + root + "/no/such/dir/b.json'", "cannot write the benchmark figures"},
+      {"--benchmark '" + root + "/no/such/dir/b.json'", "cannot write the benchmark figures"},  // before a window opens
+      {"--benchmark '" + root + "/b.json' --ads demo", "--ads demo"},
+      {"--benchmark '" + root + "/b.json' --script '" + root + "/none.txt'", "cannot read the script"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), 2) << c.args;
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.args << ": " << err;
+  }
 }
 
 }  // namespace

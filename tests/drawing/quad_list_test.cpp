@@ -203,6 +203,35 @@ TEST_F(QuadListTest, AQuadHiddenButForABandIsDrawnOnlyInTheBand) {
   EXPECT_EQ(ColourBox(listedFrame, kGreen), (Box{0, 20, 480, 300}));
 }
 
+// A gate's doors are opaque bands of a see-through picture: at alpha 1 they are drawn with
+// blending off and the clear middle blended, each under a box of its own; faded, it is drawn
+// whole, blended.
+TEST_F(QuadListTest, AGateAtAlphaOneIsDrawnWithOpaqueDoorsAndABlendedMiddle) {
+  for (float scale : {1.0f, 1.37f}) {
+    SCOPED_TRACE(scale);
+    const auto figures = RenderBothWays([&] {
+      engine::matrix::SetProjection(engine::matrix::Ortho(0.0f, 480.0f / scale, 0.0f, 320.0f / scale, -1.0f, 1.0f));
+      T(kQuadrants)->Draw(0, 0, 480, 320);
+      T(kGate)->Draw(0, 0, 160, 200);
+      ZrCCTexture2D* faded = T(kGate);
+      faded->Set_AlphaColor(0.5f);
+      faded->Draw(200, 0, 160, 200);
+      faded->Set_AlphaColor(1.0f);
+    });
+    EXPECT_EQ(figures.split, 1);
+  }
+  // The doors blue, the middle showing the background (the quadrants' lower left, blue too at
+  // one side: look at the green lower right through the middle of a gate over it).
+  const auto figures = RenderBothWays([&] {
+    T(kQuadrants)->Draw(0, 0, 480, 320);
+    T(kGate)->Draw(240, 0, 160, 100);
+  });
+  EXPECT_EQ(figures.split, 1);
+  const int middle = 240 + 160 * (kGateDoor + kGateGap / 2) / kGateWidth;
+  EXPECT_EQ(listedFrame.At(245, 300), kBlue) << "a door";
+  EXPECT_EQ(listedFrame.At(middle, 300), listedFrame.At(middle, 200)) << "the background through the middle";
+}
+
 // A window of any size stretches the design screen by odd factors: edges then fall anywhere
 // between pixel centres, and the frames must still match.
 struct OddScale {
@@ -242,6 +271,106 @@ TEST_F(QuadListTest, OpaqueQuadsAreDrawnWithoutBlendingAndTheOthersWithIt) {
   });
   EXPECT_EQ(figures.opaque, 2);
   ExpectNear(listedFrame.At(120, 300), Rgba{0, 128, 0, 255}, "green at half alpha over black");
+}
+
+// Pictures of noise, where smooth and nearest sampling part wherever a sample leaves a texel
+// centre: one opaque, one with texels of every alpha (some clear).
+constexpr char kNoise[] = "quad_list_noise.png";
+constexpr char kSeeThroughNoise[] = "quad_list_noise_alpha.png";
+constexpr int kNoiseWide = 12, kNoiseHigh = 10;
+Picture Noise(bool seeThrough) {
+  Picture p(kNoiseWide, kNoiseHigh);
+  unsigned seed = 12345u;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<std::uint8_t>(seed >> 16);
+  };
+  for (int y = 0; y < kNoiseHigh; ++y)
+    for (int x = 0; x < kNoiseWide; ++x) {
+      const std::uint8_t r = next(), g = next(), b = next(), a = next();
+      p.Set(x, y, Rgba{r, g, b, seeThrough ? a : std::uint8_t{255}});
+    }
+  return p;
+}
+
+// Where the texels land one to one on the pixels the list samples them nearest, and white quads
+// are drawn with the texture alone; either way the frame is the one each quad drawn at once,
+// smooth and with its colours, gives.
+struct SamplingCase {
+  const char* name;
+  float pointsWide, pointsHigh;  // the design points spread over the 480 x 320 frame
+  float x, y, w, h;              // where each picture is drawn, points
+  float sx, sy, sw, sh;          // the source rectangle, texels of the 1x picture
+  bool flip;
+  float alpha;
+  int exact;  // of the two quads, how many are sampled nearest
+};
+void PrintTo(const SamplingCase& c, std::ostream* out) { *out << c.name; }
+
+class QuadSamplingTest : public QuadListTest, public ::testing::WithParamInterface<SamplingCase> {
+ protected:
+  void SetUp() override {
+    QuadListTest::SetUp();
+    ASSERT_TRUE(ctx->WritePicture(kNoise, Noise(false)));
+    ASSERT_TRUE(ctx->WritePicture(kSeeThroughNoise, Noise(true)));
+  }
+};
+
+TEST_P(QuadSamplingTest, TexelsOneToOneAreSampledNearestAndWhiteQuadsDrawnWithTheTextureAloneToTheSameBytes) {
+  const SamplingCase& c = GetParam();
+  const auto figures = RenderBothWays([&] {
+    engine::matrix::SetProjection(engine::matrix::Ortho(0.0f, c.pointsWide, 0.0f, c.pointsHigh, -1.0f, 1.0f));
+    T(kQuadrants)->Draw(0, 0, c.pointsWide, c.pointsHigh);  // a background to blend over
+    float x = c.x;
+    for (const char* name : {kNoise, kSeeThroughNoise}) {
+      ZrCCTexture2D* noise = T(name);
+      noise->Set_AlphaColor(c.alpha);
+      noise->Draw(x, c.y, c.w, c.h, c.sx, c.sy, c.sw, c.sh, c.flip, c.flip, 0.0f);
+      noise->Set_AlphaColor(1.0f);
+      x += c.w + 3.0f;
+    }
+  });
+  EXPECT_EQ(figures.exact, c.exact);
+  EXPECT_EQ(figures.plain, c.alpha == 1.0f ? 3 : 1) << "the background, and the noise when not faded";
+  EXPECT_NE(DrawnBox(listedFrame, kBlack).w, 0);
+}
+
+constexpr float kW = kNoiseWide, kH = kNoiseHigh;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuadSamplingTest,
+    ::testing::Values(
+        SamplingCase{"OneToOneAtWholePoints", 480, 320, 10, 20, kW, kH, 0, 0, kW, kH, false, 1.0f, 2},
+        SamplingCase{"FadedOneToOne", 480, 320, 10, 20, kW, kH, 0, 0, kW, kH, false, 0.5f, 2},
+        SamplingCase{"FlippedOneToOne", 480, 320, 31, 7, kW, kH, 0, 0, kW, kH, true, 1.0f, 2},
+        SamplingCase{"ASourceRectangleOneToOne", 480, 320, 100, 50, 5, 4, 3, 2, 5, 4, false, 1.0f, 2},
+        // The 2x pictures on a frame of twice the design screen: a point is two pixels.
+        SamplingCase{"TwiceTheDensity", 240, 160, 10.5f, 20, kW / 2, kH / 2, 0, 0, kW, kH, false, 1.0f, 2},
+        SamplingCase{"OffByHalfAPixel", 480, 320, 10.5f, 20, kW, kH, 0, 0, kW, kH, false, 1.0f, 0},
+        SamplingCase{"OffByAThirdOfATexel", 480, 320, 10, 20, kW, kH, 0.33f, 0, kW, kH, false, 1.0f, 0},
+        SamplingCase{"StretchedByOnePixel", 480, 320, 10, 20, kW + 1, kH, 0, 0, kW, kH, false, 1.0f, 0},
+        SamplingCase{"AnOddScaleOfTheScreen", 437.3f, 301.7f, 10, 20, kW, kH, 0, 0, kW, kH, false, 1.0f, 0}),
+    [](const ::testing::TestParamInfo<SamplingCase>& info) { return std::string(info.param.name); });
+
+// A picture the game made crisp stays crisp where it is stretched, after the list sampled it
+// nearest one to one; and one it made smooth again is smooth where stretched.
+TEST_F(QuadListTest, EachTextureKeepsItsOwnFilteringWhereItIsNotOneToOne) {
+  ASSERT_TRUE(ctx->WritePicture(kNoise, Noise(false)));
+  ZrCCTexture2D* noise = T(kNoise);
+  ASSERT_TRUE(noise->Loaded());
+  for (bool crisp : {true, false}) {
+    SCOPED_TRACE(crisp ? "crisp" : "smooth");
+    noise->Attribute_AntiAlias_Set(!crisp);
+    const auto figures = RenderBothWays([&] {
+      noise->Draw(10, 20, kW, kH);          // one to one: nearest
+      noise->Draw(40, 20, kW * 5, kH * 5);  // stretched: the picture's own
+    });
+    EXPECT_EQ(figures.exact, 1);
+    const Rgba between = listedFrame.At(40 + 5 * 5, 320 - 20 - 3);  // a texel's edge, stretched
+    const Rgba left = listedFrame.At(40 + 5 * 5 - 2, 320 - 20 - 3), right = listedFrame.At(40 + 5 * 5 + 2, 320 - 20 - 3);
+    EXPECT_EQ(crisp, between == left || between == right) << ToString(left) << " " << ToString(between) << " "
+                                                            << ToString(right);
+  }
+  noise->Attribute_AntiAlias_Set(true);
 }
 
 struct BatchCase {

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Values, BadOptions,
                                            std::vector<std::string>{"--frames", "+10"},
                                            std::vector<std::string>{"--seed", " 7"},
                                            std::vector<std::string>{"--shot", "+1:a.png"},
-                                           std::vector<std::string>{"--headless", "--ads", "demo"}));
+                                           std::vector<std::string>{"--headless", "--ads", "demo"},
+                                           // A benchmark's session answers advertising from its script.
+                                           std::vector<std::string>{"--benchmark", "b.json", "--ads", "demo"}));
 
 }  // namespace

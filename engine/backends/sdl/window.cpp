@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/application.h"
 #include "engine/finger_ids.h"
 #include "engine/gl.h"
@@ -108,7 +111,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config, std::string* 
   // leaves the driver loaded until the process ends.
   SDL_GL_LoadLibrary(nullptr);
   window->vsync_ = config.vsync && !config.headless && SDL_GL_SetSwapInterval(1) == 0;
-  if (config.headless) SDL_GL_SetSwapInterval(0);
+  if (config.headless || !config.vsync) SDL_GL_SetSwapInterval(0);
   impl.UpdateFrameSize();
   impl.start_counter = SDL_GetPerformanceCounter();
   return window;
@@ -128,6 +131,9 @@ PumpResult Window::PumpEvents() {
   TouchDispatcher* touches = TouchDispatcher::shared();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (input_ignored_ && event.type != SDL_QUIT &&
+        !(event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      continue;
     switch (event.type) {
       case SDL_QUIT:
         result.quit = true;
@@ -240,7 +246,9 @@ double Window::Seconds() const {
 }
 
 void Window::SleepSeconds(double seconds) const {
-  if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+  // To the microsecond, not SDL_Delay's whole milliseconds: a wait shorter than one would
+  // return at once and leave the frame loop spinning until its step fell due.
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace engine::sdl

@@ -3,8 +3,10 @@
 // frame, or a change to a texture a kept quad uses), every quad that later opaque quads hide
 // whole is dropped, one they hide but for a band along a side is drawn under a scissor box of
 // that band (the pixels drawn keep their colour to the byte), opaque quads are drawn with blending off (with alpha exactly 1 the blend
-// gives the source colour, so the picture is the same to the byte), and each run of quads of
-// one texture and one state goes to GL as one draw call.
+// gives the source colour, so the picture is the same to the byte), so are the opaque bands of
+// a picture opaque only along its edges, each under a scissor box of its own with the rest
+// blended under another, and each run of quads of one texture and one state goes to GL as one
+// draw call.
 //
 // A quad is opaque when its texture has no texel with alpha below 255 (Texture2D::opaque()) and
 // its four vertex colours have alpha exactly 1; at alpha 1 the bands of a picture opaque only
@@ -12,6 +14,14 @@
 // the filtering. It hides an earlier quad when it is also axis-aligned on the screen and every pixel the earlier quad could touch, within the scissor
 // box and the viewport it was drawn under, lies inside it and its own scissor box; the boxes
 // of later opaque quads side by side over the same rows (or columns) hide as one box.
+//
+// Two cheaper ways to the same bytes: a quad whose texels land on the window's pixels one to
+// one (axis-aligned, its edges on whole pixels and whole texels, one texel a pixel) is sampled
+// nearest, since each pixel centre then falls on a texel centre, where smooth filtering gives
+// that texel alone; and a quad of the default program whose four vertex colours are exactly
+// white is drawn with the texture alone (ShaderCache::kPositionTexture), white times a texel
+// being the texel. Each texture's own filtering is back in GL before any quad that is not one
+// to one samples it.
 #pragma once
 
 #include <array>
@@ -45,8 +55,11 @@ void Add(const Texture2D& texture, GLProgram* program, const Corners& quad);
 // Draws the kept quads and empties the list; GL's blending and scissor box are as before after.
 void Flush();
 // Flushes only when a kept quad uses the GL texture: before it is deleted, re-uploaded or its
-// filtering changes.
+// filtering changes. Whatever filtering the list gave the texture is forgotten: the caller is
+// about to set it anew (an upload sets smooth filtering) or delete the texture.
 void FlushIfUses(GLuint texture);
+// After FlushIfUses: the texture's own filtering as just set in GL, nearest or smooth.
+void NoteFiltering(GLuint texture, bool nearest);
 std::size_t Pending();
 
 // Every quad drawn at once as a blended strip of its own, with no culling and no batching (the
@@ -60,6 +73,9 @@ struct FlushFigures {
   int dropped = 0;     // hidden whole by later opaque quads, or clipped away
   int trimmed = 0;     // drawn under a smaller scissor box, later opaque quads hiding a side
   int opaque = 0;      // drawn with blending off
+  int split = 0;       // opaque along bands: the bands drawn with blending off, the rest blended
+  int exact = 0;       // texels one to one on the pixels: sampled nearest
+  int plain = 0;       // white: drawn with the texture alone
   int draw_calls = 0;
 };
 const FlushFigures& LastFlush();

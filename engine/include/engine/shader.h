@@ -45,6 +45,9 @@ class GLProgram {
 class ShaderCache {
  public:
   static constexpr const char* kPositionTextureColor = "ShaderPositionTextureColor";
+  // The texture alone: what kPositionTextureColor draws when every vertex colour is exactly
+  // white, to the byte, with less work a pixel (the quad list's choice for such quads).
+  static constexpr const char* kPositionTexture = "ShaderPositionTexture";
   static constexpr const char* kPositionColor = "ShaderPositionColor";
 
   static ShaderCache* shared();

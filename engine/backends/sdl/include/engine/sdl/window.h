@@ -37,6 +37,9 @@ class Window {
   // or losing focus to the background hook and coming back to the foreground hook, F11 to
   // fullscreen.
   PumpResult PumpEvents();
+  // While ignored, PumpEvents takes no touches, keys or trips to the background from the window
+  // (a scripted session's input is all the game gets); closing and resizing still count.
+  void SetInputIgnored(bool ignored) { input_ignored_ = ignored; }
   void SwapBuffers();
   int DrawableWidth() const;
   int DrawableHeight() const;
@@ -46,6 +49,7 @@ class Window {
 
   // Seconds since the window was created (a monotonic clock).
   double Seconds() const;
+  // Sleeps that long, to about a tenth of a millisecond.
   void SleepSeconds(double seconds) const;
 
  private:
@@ -53,6 +57,7 @@ class Window {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   bool vsync_ = false;
+  bool input_ignored_ = false;
 };
 
 // Installs the desktop audio engine (SDL_mixer) as the engine's audio engine. With
