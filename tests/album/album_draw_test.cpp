@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Vemo/VemoGraphic.h"
+#include "engine/image_cache.h"
+#include "engine/perf.h"
 #include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "album_fixture.h"
 #include "gl_test_context.h"
@@ -152,6 +154,19 @@ TEST_F(AlbumDraw, TheUnlockedIconsLockOpensInFourStepsThenShowsTheIcon) {
         << "at " << step.seconds << " s: got " << Show(At(frame, IconCentre(0))) << ", want " << Show(want);
     EXPECT_TRUE(Near(At(frame, IconCentre(1)), LockOver(0, 0))) << "the others stay locked";
   }
+}
+
+// The play menu has the album's pictures decoded ahead: the album's first frame decodes none.
+TEST_F(AlbumDraw, ThePlayMenuHasTheAlbumsPicturesDecodedAhead) {
+  engine::ImageCache::shared()->clear();
+  TRUMBELOX_DATABASE_Initialize();
+  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY);
+  engine::ImageCache::shared()->waitForPrefetch();
+  const std::uint64_t decodes = engine::perf::Images().decodes;
+  EnterAlbum(kTrumbeloxPlayModeOnePlayer);
+  const Picture frame = Draw();
+  EXPECT_TRUE(Near(At(frame, {100, kPageStripY}), kPageColours[0])) << Show(At(frame, {100, kPageStripY}));
+  EXPECT_EQ(engine::perf::Images().decodes, decodes);
 }
 
 TEST_F(AlbumDraw, BothPagesShowWhileSliding) {

@@ -35,8 +35,14 @@ void EnterTitle() {
   if (g_pGameSceneLayer != nullptr) g_pGameSceneLayer->Title_Version_Label_Active(true);
 }
 
-void EnterPlayMenuRequest() {
+// The album is one tap away from the play menu: its pictures decode while the menu shows.
+void EnterPlayMenu() {
   PlayMainMenuMusic();
+  TRUMBELOX_MINIALBUM_PrefetchImages();
+}
+
+void EnterPlayMenuRequest() {
+  EnterPlayMenu();
   TRUMBELOX_MINIALBUM_Reset();
 }
 
@@ -65,7 +71,7 @@ const StateEntry kStateEntries[] = {
     {TRUMBELOX_STATE_REQUEST_MAINMENU, TRUMBELOX_STATE_MAINMENU_Initialize, TRUMBELOX_STATE_MAINMENU},
     {TRUMBELOX_STATE_MAINMENU, PlayMainMenuMusic, TRUMBELOX_STATE_MAINMENU},
     {TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY, EnterPlayMenuRequest, TRUMBELOX_STATE_MAINMENU_PLAY},
-    {TRUMBELOX_STATE_MAINMENU_PLAY, PlayMainMenuMusic, TRUMBELOX_STATE_MAINMENU_PLAY},
+    {TRUMBELOX_STATE_MAINMENU_PLAY, EnterPlayMenu, TRUMBELOX_STATE_MAINMENU_PLAY},
     {TRUMBELOX_STATE_REQUEST_MINIALBUM, EnterAlbumRequest, TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM},
     {TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM, PlayMainMenuMusic, TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM},
     {TRUMBELOX_STATE_REQUEST_NONSTOPREMIX, Nothing, TRUMBELOX_STATE_MAINMENU_PLAY_NONSTOPREMIX},

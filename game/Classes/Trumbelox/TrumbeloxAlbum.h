@@ -22,6 +22,9 @@ void TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Draw();
 // Whether the icon of gameId shows its lock in the chosen play mode: not cleared in that mode,
 // or its minigame not built yet (such an icon cannot start a challenge either).
 bool TRUMBELOX_MINIALBUM_ICON_IsLocked(int gameId);
+// Has the album's own pictures (its backgrounds, pages, popup and locks) decoded ahead, while
+// the play menu that leads to it shows.
+void TRUMBELOX_MINIALBUM_PrefetchImages();
 // The GAMEID shown by icon `slot` (0 to 9, row by row) of page `page`; -1 for the blank slots
 // of the last page.
 int TRUMBELOX_MINIALBUM_ICON_GetGameID(int page, int slot);

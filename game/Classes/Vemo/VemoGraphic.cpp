@@ -193,6 +193,16 @@ void VemoGraphic_PrefetchMinigameImages(int gameId) {
   engine::ImageCache::shared()->prefetchAhead(std::move(paths));
 }
 
+void VemoGraphic_PrefetchImageIDs(const std::vector<int>& ids) {
+  std::vector<std::string> paths;
+  for (int id : ids) {
+    if (id < kVemoGraphicFirstImageId || id > kVemoGraphicLastImageId || kVemoGraphicImageTable[id].file == nullptr)
+      continue;
+    paths.push_back(ZrCCDirectoryManager::FullPathFromRelativePath(kVemoGraphicImageTable[id].file).StandardString());
+  }
+  engine::ImageCache::shared()->prefetchAhead(std::move(paths));
+}
+
 void VemoGraphic_FreeAllImgFromResourceStock() { ZrCCTexture2DManager::SharedObject()->Remove(); }
 
 void VemoGraphic_FreeResourceStock() { ZrCCTexture2DManager::SharedObject()->Remove(); }

@@ -8,6 +8,8 @@
 // draw (or size query) and stay until VemoGraphic_FreeAllImgFromResourceStock.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "Vemo/VemoImageTable.h"
@@ -51,6 +53,9 @@ void VemoGraphic_PrefetchImages();
 // background now, while READY shows, making room for them, so its first frames of play only
 // upload them.
 void VemoGraphic_PrefetchMinigameImages(int gameId);
+// The same for the pictures of a screen one tap away, given by image identifier: room is made
+// for them, so its first frame does not decode them.
+void VemoGraphic_PrefetchImageIDs(const std::vector<int>& ids);
 
 // Both release every loaded picture; the next draw of each loads it again.
 void VemoGraphic_FreeAllImgFromResourceStock();
