@@ -81,7 +81,7 @@ class MixerAudioEngine final : public AudioEngine {
       Revive(&it->second);
       return;
     }
-    DecodeInBackground(&effects_[full], full);
+    effects_[full].pending = DecodeInBackground(full);
   }
 
   // The same decode, for an effect nobody asked for yet: a known one is left as it is. These
@@ -90,13 +90,7 @@ class MixerAudioEngine final : public AudioEngine {
   void decodeEffectAhead(const std::string& path) override {
     const std::string full = FullPath(path);
     if (effects_.count(full) != 0) return;
-    std::shared_future<Mix_Chunk*> previous = last_ahead_;
-    last_ahead_ = effects_[full].pending = std::async(std::launch::async, [full, previous] {
-      if (previous.valid()) previous.wait();
-      Mix_Chunk* chunk = Decode(full, false);
-      SDL_TLSCleanup();  // the thread ends here: SDL's per-thread error text goes with it
-      return chunk;
-    }).share();
+    last_ahead_ = effects_[full].pending = DecodeInBackground(full, last_ahead_);
   }
 
   Handle playEffect(const std::string& path, bool loop) override {
@@ -225,8 +219,11 @@ class MixerAudioEngine final : public AudioEngine {
     return chunk;
   }
 
-  static void DecodeInBackground(Effect* effect, const std::string& full) {
-    effect->pending = std::async(std::launch::async, [full] {
+  // The decode on a thread of its own, once `after` (when given) has ended.
+  static std::shared_future<Mix_Chunk*> DecodeInBackground(const std::string& full,
+                                                           std::shared_future<Mix_Chunk*> after = {}) {
+    return std::async(std::launch::async, [full, after] {
+      if (after.valid()) after.wait();
       Mix_Chunk* chunk = Decode(full, false);
       SDL_TLSCleanup();  // the thread ends here: SDL's per-thread error text goes with it
       return chunk;
