@@ -44,6 +44,10 @@ constexpr float kNone = std::numeric_limits<float>::infinity();
 // opaque band, both are in it.
 constexpr float kFilterTexels = 1.0f;
 constexpr int kMaxCoversPerQuad = 4;  // the whole quad, or a band along each edge
+// A blended piece of a quad with clear columns and rows is drawn around them: its box less a
+// band across it (the columns) is two boxes at most, and each of those less the rows two more.
+constexpr int kMaxClearPieces = 4;
+constexpr int kMaxPiecesPerQuad = kMaxCoversPerQuad + kMaxClearPieces;
 // How far, in pixels or texels, an edge may lie from a whole one and still count as on it for
 // sampling one to one: far above the float error of a transform of coordinates up to a few
 // thousand, and a sample that far off a texel centre takes nothing from the next texel even
@@ -56,6 +60,13 @@ struct OpaqueBands {
   float s_below = -kNone, s_above = kNone, t_below = -kNone, t_above = kNone;
 };
 
+// Texture coordinates between which every sample of the picture has alpha 0, one texel in from
+// its clear columns [s_from, s_to] and rows [t_from, t_to]: blended there, a quad leaves the
+// pixels below as they were. Empty when `from` is above `to`.
+struct ClearSpans {
+  float s_from = kNone, s_to = -kNone, t_from = kNone, t_to = -kNone;
+};
+
 struct Quad {
   GLuint texture;
   GLProgram* program;
@@ -63,6 +74,7 @@ struct Quad {
   glstate::ScissorBox scissor;
   bool opaque;
   OpaqueBands bands;  // for a quad at alpha 1 whose picture is opaque only along edges
+  ClearSpans clear;   // for a quad of the default program, at any alpha
   Corners corners;
   double texels_wide;  // the GL texture's size
   double texels_high;
@@ -233,6 +245,10 @@ struct Footprints {
   std::array<PixelBox, kMaxCoversPerQuad> covers;  // pixels it surely paints over
   int cover_count = 0;
   bool exact = false;  // its texels land one to one on whole pixels
+  // Pixels where it surely samples only clear texels: columns across every row, rows across
+  // every column (beyond the quad it draws nothing anyway). Empty when it has none.
+  PixelBox clear_columns{0, 0, 0, 0};
+  PixelBox clear_rows{0, 0, 0, 0};
 };
 
 bool NearWhole(double v) { return std::fabs(v - std::round(v)) <= kWholeSlack; }
@@ -251,6 +267,34 @@ bool TexelsOneToOne(const Quad& q, const double (&wx)[kCorners], const double (&
   return NearWhole(wx[0]) && NearWhole(wx[1]) && NearWhole(wy[0]) && NearWhole(wy[2]) && NearWhole(s0) &&
          NearWhole(t0) && std::fabs(std::fabs(wx[1] - wx[0]) - std::fabs(s1 - s0)) <= kWholeSlack &&
          std::fabs(std::fabs(wy[2] - wy[0]) - std::fabs(t1 - t0)) <= kWholeSlack;
+}
+
+// The window interval [*lo, *hi] where a coordinate running linearly from `from` at `a` to `to`
+// at `b` lies in [span_from, span_to]; false when there is none.
+bool SpanInterval(double a, double b, double from, double to, double span_from, double span_to, double* lo,
+                  double* hi) {
+  if (a == b || from == to || !(span_from <= span_to)) return false;
+  const double slope = (b - a) / (to - from);
+  const double at_from = a + (span_from - from) * slope;
+  const double at_to = a + (span_to - from) * slope;
+  *lo = std::min(at_from, at_to);
+  *hi = std::max(at_from, at_to);
+  return std::isfinite(*lo) && std::isfinite(*hi) && *lo < *hi;
+}
+
+// The pixels of an axis-aligned quad at window corners `wx`, `wy` (strip order) that sample
+// only its picture's clear columns or rows.
+void ClearOf(const Quad& q, const double (&wx)[kCorners], const double (&wy)[kCorners], Footprints* f) {
+  const auto& tc = q.corners.tex_coords;
+  double lo = 0.0, hi = 0.0;
+  if (tc[0] == tc[4] && tc[2] == tc[6] && SpanInterval(wx[0], wx[1], tc[0], tc[2], q.clear.s_from, q.clear.s_to, &lo, &hi)) {
+    const PixelBox columns = PixelsOf(lo, 0.0, hi, 0.0, true);
+    f->clear_columns = PixelBox{columns.x0, -kFar, columns.x1, kFar};
+  }
+  if (tc[1] == tc[3] && tc[5] == tc[7] && SpanInterval(wy[0], wy[2], tc[1], tc[5], q.clear.t_from, q.clear.t_to, &lo, &hi)) {
+    const PixelBox rows = PixelsOf(0.0, lo, 0.0, hi, true);
+    f->clear_rows = PixelBox{-kFar, rows.y0, kFar, rows.y1};
+  }
 }
 
 // Where a quad lands. It covers what it paints at alpha 1: all of it when opaque, or its bands,
@@ -288,6 +332,7 @@ Footprints FootprintOf(const Quad& q, const glstate::ViewportBox& viewport) {
   const bool axis_aligned = wx[0] == wx[2] && wx[1] == wx[3] && wy[0] == wy[1] && wy[2] == wy[3];
   if (!axis_aligned || !within_depth) return f;
   f.exact = TexelsOneToOne(q, wx, wy);
+  ClearOf(q, wx, wy, &f);
   auto add = [&](double x0, double y0, double x1, double y1) {
     PixelBox cover = PixelsOf(x0, y0, x1, y1, true);
     cover.Clip(clip);
@@ -315,13 +360,75 @@ Footprints FootprintOf(const Quad& q, const glstate::ViewportBox& viewport) {
   return f;
 }
 
+// `box` less `hole`, a band across it (columns over every row, or rows over every column): the
+// boxes on either side, none when the hole takes it all.
+int Around(const PixelBox& box, const PixelBox& hole, std::array<PixelBox, 2>* out) {
+  int count = 0;
+  const auto add = [&](const PixelBox& b) {
+    if (!b.Empty()) (*out)[static_cast<std::size_t>(count++)] = b;
+  };
+  if (hole.y0 <= box.y0 && hole.y1 >= box.y1) {  // columns
+    add(PixelBox{box.x0, box.y0, std::min(box.x1, hole.x0), box.y1});
+    add(PixelBox{std::max(box.x0, hole.x1), box.y0, box.x1, box.y1});
+  } else {  // rows
+    add(PixelBox{box.x0, box.y0, box.x1, std::min(box.y1, hole.y0)});
+    add(PixelBox{box.x0, std::max(box.y0, hole.y1), box.x1, box.y1});
+  }
+  return count;
+}
+
+long long Overlap(PixelBox a, const PixelBox& b) {
+  a.Clip(b);
+  return a.Area();
+}
+
+// Keeps a quad's blended piece that lies within `box`: drawn under `box` when `boxed`, else as
+// the quad is. Where it samples only clear texels it would leave the pixels as they were, so a
+// clear band that spares enough pixels is left out, the piece drawn under a box on each side of
+// it instead; true when so. The pieces go to `kept` in reverse drawing order; their order among
+// themselves does not matter, as they do not overlap.
+bool KeepBlended(const Quad& q, const Footprints& f, const PixelBox& box, bool boxed, std::vector<Quad>* pieces,
+                 std::vector<const Quad*>* kept) {
+  std::array<PixelBox, kMaxClearPieces> boxes{box};
+  int count = 1;
+  bool cut = false;
+  for (const PixelBox& hole : {f.clear_columns, f.clear_rows}) {
+    long long spared = 0;
+    for (int i = 0; i < count; ++i) spared += Overlap(boxes[static_cast<std::size_t>(i)], hole);
+    if (spared < kMinTrimmedPixels) continue;
+    std::array<PixelBox, kMaxClearPieces> sides{};
+    int side_count = 0;
+    for (int i = 0; i < count; ++i) {
+      std::array<PixelBox, 2> two{};
+      const int n = Around(boxes[static_cast<std::size_t>(i)], hole, &two);
+      for (int k = 0; k < n; ++k) sides[static_cast<std::size_t>(side_count++)] = two[static_cast<std::size_t>(k)];
+    }
+    boxes = sides;
+    count = side_count;
+    cut = true;
+  }
+  if (!cut && !boxed) {
+    kept->push_back(&q);
+    return false;
+  }
+  for (int i = 0; i < count; ++i) {
+    const PixelBox& b = boxes[static_cast<std::size_t>(i)];
+    Quad piece = q;
+    piece.opaque = false;
+    piece.scissor = glstate::ScissorBox{true, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+    pieces->push_back(piece);
+    kept->push_back(&pieces->back());
+  }
+  return cut;
+}
+
 // A quad at alpha 1 whose picture is opaque along bands: the bands drawn with blending off and
 // the rest blended, each under a scissor box of its own within `seen` (at alpha 1 the blend
 // gives the source colour, so the pixels keep their bytes). Only when the bands spare blending
 // for enough pixels to pay for the draw calls. The pieces go to `kept` in reverse drawing
 // order, as the list is walked; false when the quad is better drawn whole.
 bool SplitAtBands(const Quad& q, const Footprints& f, const PixelBox& seen, std::vector<Quad>* pieces,
-                  std::vector<const Quad*>* kept) {
+                  std::vector<const Quad*>* kept, bool* cleared) {
   static std::vector<PixelBox> bands;
   bands.clear();
   for (int c = 0; c < f.cover_count; ++c) {
@@ -332,15 +439,14 @@ bool SplitAtBands(const Quad& q, const Footprints& f, const PixelBox& seen, std:
   if (bands.empty()) return false;
   const PixelBox rest = Uncovered(seen, bands);
   if (seen.Area() - rest.Area() < kMinTrimmedPixels) return false;
-  auto add = [&](const PixelBox& box, bool opaque) {
+  for (const PixelBox& band : bands) {  // drawn over the rest where they meet
     Quad piece = q;
-    piece.opaque = opaque;
-    piece.scissor = glstate::ScissorBox{true, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    piece.opaque = true;
+    piece.scissor = glstate::ScissorBox{true, band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0};
     pieces->push_back(piece);
     kept->push_back(&pieces->back());
-  };
-  for (const PixelBox& band : bands) add(band, true);  // drawn over the rest where they meet
-  if (!rest.Empty()) add(rest, false);
+  }
+  if (!rest.Empty()) *cleared = KeepBlended(q, f, rest, true, pieces, kept);
   return true;
 }
 
@@ -430,6 +536,7 @@ void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
          glstate::Scissor(),
          alpha_one && texture.opaque(),
          OpaqueBands{},
+         ClearSpans{},
          quad,
          static_cast<double>(texture.pixelsWide()),
          static_cast<double>(texture.pixelsHigh())};
@@ -443,6 +550,21 @@ void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
     if (edges.right > 0) q.bands.s_above = (texture.pixelsWide() - edges.right + kFilterTexels) / w;
     if (edges.top > 0) q.bands.t_below = (edges.top - kFilterTexels) / h;
     if (edges.bottom > 0) q.bands.t_above = (texture.pixelsHigh() - edges.bottom + kFilterTexels) / h;
+  }
+  // The default program multiplies the texel by the vertex colour: a texel of alpha 0 stays
+  // alpha 0 whatever the colour. Another program may not keep it so.
+  const Texture2D::ClearBands& clear = texture.clearBands();
+  if (program == ColouredProgram() && !q.opaque && texture.pixelsWide() > 0 && texture.pixelsHigh() > 0) {
+    const float w = static_cast<float>(texture.pixelsWide()) / texture.maxS();
+    const float h = static_cast<float>(texture.pixelsHigh()) / texture.maxT();
+    if (clear.column_to - clear.column_from > 2 * kFilterTexels) {
+      q.clear.s_from = (clear.column_from + kFilterTexels) / w;
+      q.clear.s_to = (clear.column_to - kFilterTexels) / w;
+    }
+    if (clear.row_to - clear.row_from > 2 * kFilterTexels) {
+      q.clear.t_from = (clear.row_from + kFilterTexels) / h;
+      q.clear.t_to = (clear.row_to - kFilterTexels) / h;
+    }
   }
   if (DrawEachQuad()) {
     DrawAlone(q);
@@ -467,7 +589,7 @@ void Flush() {
   covers.clear();
   kept.clear();
   pieces.clear();
-  pieces.reserve(list.size() * (kMaxCoversPerQuad + 1));
+  pieces.reserve(list.size() * kMaxPiecesPerQuad);
   for (std::size_t i = list.size(); i-- > 0;) {
     Quad& q = list[i];
     const Footprints f = FootprintOf(q, viewport);
@@ -482,10 +604,15 @@ void Flush() {
       ++g_last.trimmed;
     }
     q.exact = f.exact;
-    if (!q.opaque && SplitAtBands(q, f, seen, &pieces, &kept))
-      ++g_last.split;
-    else
+    bool cleared = false;
+    if (q.opaque) {
       kept.push_back(&q);
+    } else if (SplitAtBands(q, f, seen, &pieces, &kept, &cleared)) {
+      ++g_last.split;
+    } else {
+      cleared = KeepBlended(q, f, seen, false, &pieces, &kept);
+    }
+    if (cleared) ++g_last.cleared;
     if (q.opaque) ++g_last.opaque;
     if (q.exact) ++g_last.exact;
     if (q.plain) ++g_last.plain;

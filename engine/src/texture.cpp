@@ -16,25 +16,50 @@ constexpr int kRgbaBytes = 4;
 constexpr int kAlphaByte = 3;
 constexpr std::uint8_t kOpaqueAlphaByte = 255;
 
-// The opaque columns and rows along each edge, found in one pass over the pixels.
-Texture2D::OpaqueEdges OpaqueEdgesOf(const Image& image) {
+// The longest run of `true` in `flags`, as [*from, *to).
+void LongestRun(const std::vector<bool>& flags, int* from, int* to) {
+  *from = *to = 0;
+  int start = 0;
+  for (int i = 0; i <= static_cast<int>(flags.size()); ++i) {
+    if (i < static_cast<int>(flags.size()) && flags[static_cast<std::size_t>(i)]) continue;
+    if (i - start > *to - *from) {
+      *from = start;
+      *to = i;
+    }
+    start = i + 1;
+  }
+}
+
+// The opaque columns and rows along each edge, and the longest runs of clear ones, found in one
+// pass over the pixels.
+void EdgesAndBandsOf(const Image& image, Texture2D::OpaqueEdges* edges, Texture2D::ClearBands* clear) {
   const int width = image.width();
   const int height = image.height();
   const std::uint8_t* pixels = image.data();
   std::vector<bool> column_opaque(static_cast<std::size_t>(width), true);
   std::vector<bool> row_opaque(static_cast<std::size_t>(height), true);
+  std::vector<bool> column_clear(static_cast<std::size_t>(width), true);
+  std::vector<bool> row_clear(static_cast<std::size_t>(height), true);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (pixels[(static_cast<std::size_t>(y) * width + x) * kRgbaBytes + kAlphaByte] != kOpaqueAlphaByte) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t alpha = pixels[(static_cast<std::size_t>(y) * width + x) * kRgbaBytes + kAlphaByte];
+      if (alpha != kOpaqueAlphaByte) {
         column_opaque[static_cast<std::size_t>(x)] = false;
         row_opaque[static_cast<std::size_t>(y)] = false;
       }
-  Texture2D::OpaqueEdges edges;
-  while (edges.left < width && column_opaque[static_cast<std::size_t>(edges.left)]) ++edges.left;
-  while (edges.right < width && column_opaque[static_cast<std::size_t>(width - 1 - edges.right)]) ++edges.right;
-  while (edges.top < height && row_opaque[static_cast<std::size_t>(edges.top)]) ++edges.top;
-  while (edges.bottom < height && row_opaque[static_cast<std::size_t>(height - 1 - edges.bottom)]) ++edges.bottom;
-  return edges;
+      if (alpha != 0) {
+        column_clear[static_cast<std::size_t>(x)] = false;
+        row_clear[static_cast<std::size_t>(y)] = false;
+      }
+    }
+  *edges = Texture2D::OpaqueEdges();
+  while (edges->left < width && column_opaque[static_cast<std::size_t>(edges->left)]) ++edges->left;
+  while (edges->right < width && column_opaque[static_cast<std::size_t>(width - 1 - edges->right)]) ++edges->right;
+  while (edges->top < height && row_opaque[static_cast<std::size_t>(edges->top)]) ++edges->top;
+  while (edges->bottom < height && row_opaque[static_cast<std::size_t>(height - 1 - edges->bottom)])
+    ++edges->bottom;
+  LongestRun(column_clear, &clear->column_from, &clear->column_to);
+  LongestRun(row_clear, &clear->row_from, &clear->row_to);
 }
 
 constexpr std::int64_t kBytesPerPixel = kRgbaBytes;  // as uploaded
@@ -49,6 +74,7 @@ struct Kept {
   unsigned height = 0;
   bool opaque = false;
   Texture2D::OpaqueEdges edges;
+  Texture2D::ClearBands clear;
   std::size_t bytes() const { return static_cast<std::size_t>(kBytesPerPixel) * width * height; }
 };
 
@@ -92,7 +118,7 @@ Texture2D::~Texture2D() {
   if (name_ != 0 && !source_.empty() && bytes <= keep.budget) {
     // Its bytes stay counted as texture memory, and the image cache still sees it held.
     keep.textures.push_front(Kept{source_, source_file_, pixels_per_point_, name_, width_, height_, opaque_,
-                                  opaque_edges_});
+                                  opaque_edges_, clear_bands_});
     keep.bytes += bytes;
     EvictKeptTo(keep.budget);
     return;
@@ -127,6 +153,7 @@ bool Texture2D::initWithImageFile(const std::string& path, unsigned pixels_per_p
       max_s_ = max_t_ = 1.0f;
       opaque_ = it->opaque;
       opaque_edges_ = it->edges;
+      clear_bands_ = it->clear;
       program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
       source_ = path;
       source_file_ = file;
@@ -216,9 +243,10 @@ bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
   // at all, else it counts as see-through everywhere (always blended, hiding nothing under it).
   if (platform_picture) {
     opaque_edges_ = OpaqueEdges();
+    clear_bands_ = ClearBands();
     if (image.platformPictureOpaque()) opaque_edges_ = {image.width(), image.width(), image.height(), image.height()};
   } else {
-    opaque_edges_ = OpaqueEdgesOf(image);
+    EdgesAndBandsOf(image, &opaque_edges_, &clear_bands_);
   }
   opaque_ = opaque_edges_.left == image.width();  // every column whole: every texel
   program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);

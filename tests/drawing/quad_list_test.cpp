@@ -21,6 +21,9 @@ constexpr char kQuadrants[] = "quad_list_quadrants.png";
 // A gate: opaque doors of 6 columns on each side of 4 clear ones, 16 x 8.
 constexpr char kGate[] = "quad_list_gate.png";
 constexpr int kGateWidth = 16, kGateDoor = 6, kGateGap = 4;
+// An explosion: clear sky over 10 rows of 16, then a half see-through cloud, 8 wide.
+constexpr char kSky[] = "quad_list_sky.png";
+constexpr int kSkyHeight = 16, kSkyClearRows = 10;
 constexpr std::uint8_t kAlmostOpaque = 254;
 constexpr float kAlmostOne = 0.99f;
 
@@ -40,7 +43,10 @@ class QuadListTest : public DrawingTest {
     Picture gate(kGateWidth, kSide, kBlue);
     gate.Fill(kGateDoor, 0, kGateGap, kSide, Rgba{0, 0, 0, 0});
     ASSERT_TRUE(ctx->WritePicture(kGate, gate));
-    for (const char* name : {kOpaqueRed, kOpaqueGreen, kAlmostOpaqueGreen, kQuadrants, kGate})
+    Picture sky(kSide, kSkyHeight, Rgba{0, 0, 0, 0});
+    sky.Fill(0, kSkyClearRows, kSide, kSkyHeight - kSkyClearRows, Rgba{255, 0, 0, 128});
+    ASSERT_TRUE(ctx->WritePicture(kSky, sky));
+    for (const char* name : {kOpaqueRed, kOpaqueGreen, kAlmostOpaqueGreen, kQuadrants, kGate, kSky})
       ASSERT_TRUE(Textures()->Add(name)->Loaded()) << name;
   }
   void TearDown() override {
@@ -230,6 +236,34 @@ TEST_F(QuadListTest, AGateAtAlphaOneIsDrawnWithOpaqueDoorsAndABlendedMiddle) {
   const int middle = 240 + 160 * (kGateDoor + kGateGap / 2) / kGateWidth;
   EXPECT_EQ(listedFrame.At(245, 300), kBlue) << "a door";
   EXPECT_EQ(listedFrame.At(middle, 300), listedFrame.At(middle, 200)) << "the background through the middle";
+}
+
+// Blended, a picture's clear columns and rows change no pixel: they are left out, whether the
+// picture is drawn at alpha 1 or faded, and the rest is drawn on either side.
+TEST_F(QuadListTest, AGatesClearMiddleAndAnExplosionsClearSkyAreLeftOut) {
+  for (float scale : {1.0f, 1.37f}) {
+    SCOPED_TRACE(scale);
+    const auto figures = RenderBothWays([&] {
+      engine::matrix::SetProjection(engine::matrix::Ortho(0.0f, 480.0f / scale, 0.0f, 320.0f / scale, -1.0f, 1.0f));
+      T(kQuadrants)->Draw(0, 0, 480, 320);
+      T(kSky)->Draw(0, 0, 160, 300);  // the sky above, with no opaque band: drawn whole but for it
+      ZrCCTexture2D* faded = T(kGate);
+      faded->Set_AlphaColor(0.5f);
+      faded->Draw(170, 0, 160, 300);
+      faded->Set_AlphaColor(1.0f);
+      T(kGate)->Draw(0, 0, 160, 300);  // its doors opaque, the middle clear
+    });
+    EXPECT_EQ(figures.cleared, 3);
+    EXPECT_EQ(figures.split, 1);
+  }
+  // The background shows through both, untouched; the cloud is drawn.
+  RenderBothWays([&] {
+    T(kQuadrants)->Draw(0, 0, 480, 320);
+    T(kSky)->Draw(240, 0, 240, 300);
+  });
+  const Picture background = Render([&] { T(kQuadrants)->Draw(0, 0, 480, 320); }, false);
+  EXPECT_EQ(listedFrame.At(300, 100), background.At(300, 100)) << "the sky";
+  EXPECT_FALSE(listedFrame.At(300, 300) == background.At(300, 300)) << "the cloud";
 }
 
 // A window of any size stretches the design screen by odd factors: edges then fall anywhere

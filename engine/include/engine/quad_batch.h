@@ -5,8 +5,9 @@
 // that band (the pixels drawn keep their colour to the byte), opaque quads are drawn with blending off (with alpha exactly 1 the blend
 // gives the source colour, so the picture is the same to the byte), so are the opaque bands of
 // a picture opaque only along its edges, each under a scissor box of its own with the rest
-// blended under another, and each run of quads of one texture and one state goes to GL as one
-// draw call.
+// blended under another, the clear columns or rows of a picture (alpha 0, blending changes no
+// pixel there) are left out, the rest drawn under a box on each side of them, and each run of
+// quads of one texture and one state goes to GL as one draw call.
 //
 // A quad is opaque when its texture has no texel with alpha below 255 (Texture2D::opaque()) and
 // its four vertex colours have alpha exactly 1; at alpha 1 the bands of a picture opaque only
@@ -74,6 +75,7 @@ struct FlushFigures {
   int trimmed = 0;     // drawn under a smaller scissor box, later opaque quads hiding a side
   int opaque = 0;      // drawn with blending off
   int split = 0;       // opaque along bands: the bands drawn with blending off, the rest blended
+  int cleared = 0;     // drawn around clear columns or rows of their picture, which change nothing
   int exact = 0;       // texels one to one on the pixels: sampled nearest
   int plain = 0;       // white: drawn with the texture alone
   int draw_calls = 0;

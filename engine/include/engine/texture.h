@@ -51,6 +51,17 @@ class Texture2D : public Ref {
     int bottom = 0;
   };
   const OpaqueEdges& opaqueEdges() const { return opaque_edges_; }
+  // The longest run of columns, and of rows, in which every texel has alpha 0 (found at upload
+  // with the edges): the clear middle of an open gate, the empty sky over an explosion. Blended,
+  // they leave what lies below as it was, so they need not be drawn. A run is empty when
+  // `from` equals `to`.
+  struct ClearBands {
+    int column_from = 0;  // columns [column_from, column_to)
+    int column_to = 0;
+    int row_from = 0;  // rows [row_from, row_to), row 0 the first uploaded (t = 0)
+    int row_to = 0;
+  };
+  const ClearBands& clearBands() const { return clear_bands_; }
 
   void setAntiAliasTexParameters();  // linear filtering
   void setAliasTexParameters();      // nearest filtering
@@ -67,6 +78,7 @@ class Texture2D : public Ref {
   float max_t_ = 1.0f;
   bool opaque_ = false;
   OpaqueEdges opaque_edges_;
+  ClearBands clear_bands_;
   GLProgram* program_ = nullptr;
   std::string source_;  // the file it was made of, when made by initWithImageFile
   ImageCache::FileIdentity source_file_;
