@@ -37,9 +37,11 @@ void Free() { g_program = nullptr; }
 
 void SetDrawColor4F(float r, float g, float b, float a) { g_draw_color = {r, g, b, a}; }
 
+// Kept with the frame's quads: an opaque fill hides what lies below, and a card drawn over a
+// fill hides the fill.
 void DrawSolidRect(Vec2 o, Vec2 d, Color4F color) {
-  const GLfloat vertices[] = {o.x, o.y, d.x, o.y, o.x, d.y, d.x, d.y};
-  Draw(GL_TRIANGLE_STRIP, vertices, 4, color);
+  if (g_program == nullptr) Init();
+  quads::AddSolid({o.x, o.y, d.x, o.y, o.x, d.y, d.x, d.y}, color);
 }
 
 void DrawRect(Vec2 o, Vec2 d) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -43,11 +44,10 @@ constexpr float kNone = std::numeric_limits<float>::infinity();
 // A linear sample blends the two texels nearest its point: one texel in from the edge of an
 // opaque band, both are in it.
 constexpr float kFilterTexels = 1.0f;
-constexpr int kMaxCoversPerQuad = 4;  // the whole quad, or a band along each edge
-// A blended piece of a quad with clear columns and rows is drawn around them: its box less a
-// band across it (the columns) is two boxes at most, and each of those less the rows two more.
-constexpr int kMaxClearPieces = 4;
-constexpr int kMaxPiecesPerQuad = kMaxCoversPerQuad + kMaxClearPieces;
+constexpr int kMaxCoversPerQuad = 5;  // the whole quad, or a band along each edge and its opaque box
+// A quad with a later opaque one over its middle is drawn around it, under up to four boxes,
+// only when that spares pixels for all three more draw calls.
+constexpr long long kMinAroundPixels = 3 * kMinTrimmedPixels;
 // How far, in pixels or texels, an edge may lie from a whole one and still count as on it for
 // sampling one to one: far above the float error of a transform of coordinates up to a few
 // thousand, and a sample that far off a texel centre takes nothing from the next texel even
@@ -60,10 +60,11 @@ struct OpaqueBands {
   float s_below = -kNone, s_above = kNone, t_below = -kNone, t_above = kNone;
 };
 
-// Texture coordinates between which every sample of the picture has alpha 0, one texel in from
-// its clear columns [s_from, s_to] and rows [t_from, t_to]: blended there, a quad leaves the
-// pixels below as they were. Empty when `from` is above `to`.
-struct ClearSpans {
+// Texture coordinates [s_from, s_to] and [t_from, t_to], one texel in from a run of the
+// picture's texels, so that every sample there takes those texels alone: its clear columns and
+// rows, each a band of its own (blended there, a quad leaves the pixels below as they were), or
+// its opaque box (at alpha 1 it paints over what lies below). Empty when `from` is above `to`.
+struct TexelSpans {
   float s_from = kNone, s_to = -kNone, t_from = kNone, t_to = -kNone;
 };
 
@@ -74,12 +75,14 @@ struct Quad {
   glstate::ScissorBox scissor;
   bool opaque;
   OpaqueBands bands;  // for a quad at alpha 1 whose picture is opaque only along edges
-  ClearSpans clear;   // for a quad of the default program, at any alpha
+  TexelSpans clear;   // for a quad of the default program, at any alpha
+  TexelSpans face;    // its opaque box, for a quad at alpha 1
   Corners corners;
   double texels_wide;  // the GL texture's size
   double texels_high;
   bool plain = false;  // the default program with white vertex colours: the texture alone
   bool exact = false;  // texels one to one on whole pixels (found when the list is drawn)
+  bool solid = false;  // a filled rectangle of one colour: no texture
 };
 
 // Pixel columns [x0, x1) by rows [y0, y1) of the window, origin bottom left.
@@ -137,6 +140,10 @@ void UseFiltering(GLuint texture, bool nearest) {
 
 GLProgram* PlainProgram() {
   static GLProgram* program = ShaderCache::shared()->programForKey(ShaderCache::kPositionTexture);
+  return program;
+}
+GLProgram* SolidProgram() {
+  static GLProgram* program = ShaderCache::shared()->programForKey(ShaderCache::kPositionColor);
   return program;
 }
 GLProgram* ColouredProgram() {
@@ -287,14 +294,25 @@ bool SpanInterval(double a, double b, double from, double to, double span_from, 
 void ClearOf(const Quad& q, const double (&wx)[kCorners], const double (&wy)[kCorners], Footprints* f) {
   const auto& tc = q.corners.tex_coords;
   double lo = 0.0, hi = 0.0;
-  if (tc[0] == tc[4] && tc[2] == tc[6] && SpanInterval(wx[0], wx[1], tc[0], tc[2], q.clear.s_from, q.clear.s_to, &lo, &hi)) {
+  if (tc[0] == tc[4] && tc[2] == tc[6] &&
+      SpanInterval(wx[0], wx[1], tc[0], tc[2], q.clear.s_from, q.clear.s_to, &lo, &hi)) {
     const PixelBox columns = PixelsOf(lo, 0.0, hi, 0.0, true);
     f->clear_columns = PixelBox{columns.x0, -kFar, columns.x1, kFar};
   }
-  if (tc[1] == tc[3] && tc[5] == tc[7] && SpanInterval(wy[0], wy[2], tc[1], tc[5], q.clear.t_from, q.clear.t_to, &lo, &hi)) {
+  if (tc[1] == tc[3] && tc[5] == tc[7] &&
+      SpanInterval(wy[0], wy[2], tc[1], tc[5], q.clear.t_from, q.clear.t_to, &lo, &hi)) {
     const PixelBox rows = PixelsOf(0.0, lo, 0.0, hi, true);
     f->clear_rows = PixelBox{-kFar, rows.y0, kFar, rows.y1};
   }
+}
+
+// The window rectangle where an axis-aligned quad samples only its picture's opaque box.
+bool FaceOf(const Quad& q, const double (&wx)[kCorners], const double (&wy)[kCorners], double* x0, double* y0,
+            double* x1, double* y1) {
+  const auto& tc = q.corners.tex_coords;
+  return tc[0] == tc[4] && tc[2] == tc[6] && tc[1] == tc[3] && tc[5] == tc[7] &&
+         SpanInterval(wx[0], wx[1], tc[0], tc[2], q.face.s_from, q.face.s_to, x0, x1) &&
+         SpanInterval(wy[0], wy[2], tc[1], tc[5], q.face.t_from, q.face.t_to, y0, y1);
 }
 
 // Where a quad lands. It covers what it paints at alpha 1: all of it when opaque, or its bands,
@@ -331,7 +349,7 @@ Footprints FootprintOf(const Quad& q, const glstate::ViewportBox& viewport) {
   // the top (2, 3) share y; a turn or a shear breaks it.
   const bool axis_aligned = wx[0] == wx[2] && wx[1] == wx[3] && wy[0] == wy[1] && wy[2] == wy[3];
   if (!axis_aligned || !within_depth) return f;
-  f.exact = TexelsOneToOne(q, wx, wy);
+  f.exact = !q.solid && TexelsOneToOne(q, wx, wy);
   ClearOf(q, wx, wy, &f);
   auto add = [&](double x0, double y0, double x1, double y1) {
     PixelBox cover = PixelsOf(x0, y0, x1, y1, true);
@@ -347,6 +365,8 @@ Footprints FootprintOf(const Quad& q, const glstate::ViewportBox& viewport) {
   const bool s_along_x = tc[0] == tc[4] && tc[2] == tc[6];
   const bool t_along_y = tc[1] == tc[3] && tc[5] == tc[7];
   double lo = 0.0, hi = 0.0;
+  double face_x0 = 0.0, face_y0 = 0.0, face_x1 = 0.0, face_y1 = 0.0;
+  if (FaceOf(q, wx, wy, &face_x0, &face_y0, &face_x1, &face_y1)) add(face_x0, face_y0, face_x1, face_y1);
   if (s_along_x) {
     for (bool at_least : {false, true})
       if (BandInterval(wx[0], wx[1], tc[0], tc[2], q.bands.s_below, q.bands.s_above, xmin, xmax, at_least, &lo, &hi))
@@ -360,21 +380,26 @@ Footprints FootprintOf(const Quad& q, const glstate::ViewportBox& viewport) {
   return f;
 }
 
-// `box` less `hole`, a band across it (columns over every row, or rows over every column): the
-// boxes on either side, none when the hole takes it all.
-int Around(const PixelBox& box, const PixelBox& hole, std::array<PixelBox, 2>* out) {
-  int count = 0;
-  const auto add = [&](const PixelBox& b) {
-    if (!b.Empty()) (*out)[static_cast<std::size_t>(count++)] = b;
-  };
-  if (hole.y0 <= box.y0 && hole.y1 >= box.y1) {  // columns
-    add(PixelBox{box.x0, box.y0, std::min(box.x1, hole.x0), box.y1});
-    add(PixelBox{std::max(box.x0, hole.x1), box.y0, box.x1, box.y1});
-  } else {  // rows
-    add(PixelBox{box.x0, box.y0, box.x1, std::min(box.y1, hole.y0)});
-    add(PixelBox{box.x0, std::max(box.y0, hole.y1), box.x1, box.y1});
+// `box` less `hole`: what lies to the left and to the right of the hole (over all the box's
+// rows), then below and above it (between those), as many of the four as are not empty. The
+// box itself when the two do not meet.
+void CutAround(const PixelBox& box, PixelBox hole, std::vector<PixelBox>* out) {
+  hole.Clip(box);
+  if (hole.Empty()) {
+    out->push_back(box);
+    return;
   }
-  return count;
+  for (const PixelBox& part : {PixelBox{box.x0, box.y0, hole.x0, box.y1}, PixelBox{hole.x1, box.y0, box.x1, box.y1},
+                               PixelBox{hole.x0, box.y0, hole.x1, hole.y0}, PixelBox{hole.x0, hole.y1, hole.x1, box.y1}})
+    if (!part.Empty()) out->push_back(part);
+}
+
+// Each of `boxes` less `hole`.
+void CutAllAround(std::vector<PixelBox>* boxes, const PixelBox& hole) {
+  static std::vector<PixelBox> parts;
+  parts.clear();
+  for (const PixelBox& box : *boxes) CutAround(box, hole, &parts);
+  boxes->swap(parts);
 }
 
 long long Overlap(PixelBox a, const PixelBox& b) {
@@ -382,54 +407,56 @@ long long Overlap(PixelBox a, const PixelBox& b) {
   return a.Area();
 }
 
-// Keeps a quad's blended piece that lies within `box`: drawn under `box` when `boxed`, else as
-// the quad is. Where it samples only clear texels it would leave the pixels as they were, so a
-// clear band that spares enough pixels is left out, the piece drawn under a box on each side of
-// it instead; true when so. The pieces go to `kept` in reverse drawing order; their order among
-// themselves does not matter, as they do not overlap.
-bool KeepBlended(const Quad& q, const Footprints& f, const PixelBox& box, bool boxed, std::vector<Quad>* pieces,
+long long AreaOf(const std::vector<PixelBox>& boxes) {
+  long long area = 0;
+  for (const PixelBox& box : boxes) area += box.Area();
+  return area;
+}
+
+// A piece of `q` under the scissor box `box`, kept: opaque or blended. Pieces live in a deque,
+// which never moves what it holds.
+void KeepPiece(const Quad& q, const PixelBox& box, bool opaque, std::deque<Quad>* pieces,
+               std::vector<const Quad*>* kept) {
+  Quad piece = q;
+  piece.opaque = opaque;
+  piece.scissor = glstate::ScissorBox{true, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  pieces->push_back(piece);
+  kept->push_back(&pieces->back());
+}
+
+// Keeps a quad's blended part within `box`: drawn under `box` when `boxed`, else as the quad
+// is. Where it samples only clear texels it would leave the pixels as they were, so a clear band
+// that spares enough pixels is left out, the part drawn under a box on each side of it instead;
+// true when so. The pieces go to `kept` in reverse drawing order; their order among themselves
+// does not matter, as they do not overlap.
+bool KeepBlended(const Quad& q, const Footprints& f, const PixelBox& box, bool boxed, std::deque<Quad>* pieces,
                  std::vector<const Quad*>* kept) {
-  std::array<PixelBox, kMaxClearPieces> boxes{box};
-  int count = 1;
+  static std::vector<PixelBox> boxes;
+  boxes.assign(1, box);
   bool cut = false;
   for (const PixelBox& hole : {f.clear_columns, f.clear_rows}) {
     long long spared = 0;
-    for (int i = 0; i < count; ++i) spared += Overlap(boxes[static_cast<std::size_t>(i)], hole);
+    for (const PixelBox& b : boxes) spared += Overlap(b, hole);
     if (spared < kMinTrimmedPixels) continue;
-    std::array<PixelBox, kMaxClearPieces> sides{};
-    int side_count = 0;
-    for (int i = 0; i < count; ++i) {
-      std::array<PixelBox, 2> two{};
-      const int n = Around(boxes[static_cast<std::size_t>(i)], hole, &two);
-      for (int k = 0; k < n; ++k) sides[static_cast<std::size_t>(side_count++)] = two[static_cast<std::size_t>(k)];
-    }
-    boxes = sides;
-    count = side_count;
+    CutAllAround(&boxes, hole);
     cut = true;
   }
   if (!cut && !boxed) {
     kept->push_back(&q);
     return false;
   }
-  for (int i = 0; i < count; ++i) {
-    const PixelBox& b = boxes[static_cast<std::size_t>(i)];
-    Quad piece = q;
-    piece.opaque = false;
-    piece.scissor = glstate::ScissorBox{true, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-    pieces->push_back(piece);
-    kept->push_back(&pieces->back());
-  }
+  for (const PixelBox& b : boxes) KeepPiece(q, b, false, pieces, kept);
   return cut;
 }
 
-// A quad at alpha 1 whose picture is opaque along bands: the bands drawn with blending off and
-// the rest blended, each under a scissor box of its own within `seen` (at alpha 1 the blend
-// gives the source colour, so the pixels keep their bytes). Only when the bands spare blending
-// for enough pixels to pay for the draw calls. The pieces go to `kept` in reverse drawing
-// order, as the list is walked; false when the quad is better drawn whole.
-bool SplitAtBands(const Quad& q, const Footprints& f, const PixelBox& seen, std::vector<Quad>* pieces,
+// A quad at alpha 1 whose picture is opaque along bands or over a box: those drawn with
+// blending off and the rest blended, each under a scissor box of its own within `seen` (at
+// alpha 1 the blend gives the source colour, so the pixels keep their bytes). Only when the
+// bands spare blending for enough pixels to pay for the draw calls. The pieces go to `kept` in
+// reverse drawing order, as the list is walked; false when the quad is better drawn whole.
+bool SplitAtBands(const Quad& q, const Footprints& f, const PixelBox& seen, std::deque<Quad>* pieces,
                   std::vector<const Quad*>* kept, bool* cleared) {
-  static std::vector<PixelBox> bands;
+  static std::vector<PixelBox> bands, rest;
   bands.clear();
   for (int c = 0; c < f.cover_count; ++c) {
     PixelBox band = f.covers[static_cast<std::size_t>(c)];
@@ -437,17 +464,27 @@ bool SplitAtBands(const Quad& q, const Footprints& f, const PixelBox& seen, std:
     if (!band.Empty()) bands.push_back(band);
   }
   if (bands.empty()) return false;
-  const PixelBox rest = Uncovered(seen, bands);
-  if (seen.Area() - rest.Area() < kMinTrimmedPixels) return false;
-  for (const PixelBox& band : bands) {  // drawn over the rest where they meet
-    Quad piece = q;
-    piece.opaque = true;
-    piece.scissor = glstate::ScissorBox{true, band.x0, band.y0, band.x1 - band.x0, band.y1 - band.y0};
-    pieces->push_back(piece);
-    kept->push_back(&pieces->back());
-  }
-  if (!rest.Empty()) *cleared = KeepBlended(q, f, rest, true, pieces, kept);
+  rest.assign(1, seen);
+  for (const PixelBox& band : bands) CutAllAround(&rest, band);
+  if (seen.Area() - AreaOf(rest) < kMinTrimmedPixels) return false;
+  // Bands that overlap draw the same texels there.
+  for (const PixelBox& band : bands) KeepPiece(q, band, true, pieces, kept);
+  for (const PixelBox& part : rest) *cleared = KeepBlended(q, f, part, true, pieces, kept) || *cleared;
   return true;
+}
+
+// Of the later opaque quads' covers, the one over most of `seen`.
+const PixelBox* LargestOver(const PixelBox& seen, const std::vector<PixelBox>& covers) {
+  const PixelBox* largest = nullptr;
+  long long most = 0;
+  for (const PixelBox& c : covers) {
+    const long long area = Overlap(seen, c);
+    if (area > most) {
+      most = area;
+      largest = &c;
+    }
+  }
+  return largest;
 }
 
 bool SameState(const Quad& a, const Quad& b) {
@@ -460,12 +497,15 @@ void UseState(const Quad& q) {
   GLProgram* program = q.plain ? PlainProgram() : q.program;
   program->use();
   program->setMatrix(q.mvp);
-  glstate::EnableVertexAttribs(q.plain ? glstate::kFlagPosition | glstate::kFlagTexCoords : glstate::kFlagPosColorTex);
+  glstate::EnableVertexAttribs(q.solid   ? glstate::kFlagPosition | glstate::kFlagColor
+                               : q.plain ? glstate::kFlagPosition | glstate::kFlagTexCoords
+                                         : glstate::kFlagPosColorTex);
   glstate::ApplyScissor(q.scissor);
   if (q.opaque)
     glstate::SetBlending(false);
   else
     glstate::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (q.solid) return;
   glstate::BindTexture2D(q.texture);
   UseFiltering(q.texture, q.exact || OwnNearest(q.texture));
 }
@@ -489,7 +529,8 @@ void DrawRun(const std::vector<const Quad*>& kept, std::size_t first, std::size_
   }
   UseState(*kept[first]);
   glVertexAttribPointer(kVertexAttribPosition, kPositionComponents, GL_FLOAT, GL_FALSE, 0, positions.data());
-  glVertexAttribPointer(kVertexAttribTexCoords, kTexCoordComponents, GL_FLOAT, GL_FALSE, 0, tex_coords.data());
+  if (!kept[first]->solid)
+    glVertexAttribPointer(kVertexAttribTexCoords, kTexCoordComponents, GL_FLOAT, GL_FALSE, 0, tex_coords.data());
   if (!kept[first]->plain)
     glVertexAttribPointer(kVertexAttribColor, kColorComponents, GL_FLOAT, GL_FALSE, 0, colors.data());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
@@ -504,8 +545,9 @@ void DrawAlone(const Quad& q) {
   blended.exact = false;
   UseState(blended);
   glVertexAttribPointer(kVertexAttribPosition, kPositionComponents, GL_FLOAT, GL_FALSE, 0, q.corners.positions.data());
-  glVertexAttribPointer(kVertexAttribTexCoords, kTexCoordComponents, GL_FLOAT, GL_FALSE, 0,
-                        q.corners.tex_coords.data());
+  if (!q.solid)
+    glVertexAttribPointer(kVertexAttribTexCoords, kTexCoordComponents, GL_FLOAT, GL_FALSE, 0,
+                          q.corners.tex_coords.data());
   glVertexAttribPointer(kVertexAttribColor, kColorComponents, GL_FLOAT, GL_FALSE, 0, q.corners.colors.data());
   glDrawArrays(GL_TRIANGLE_STRIP, 0, kCorners);
 }
@@ -536,7 +578,8 @@ void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
          glstate::Scissor(),
          alpha_one && texture.opaque(),
          OpaqueBands{},
-         ClearSpans{},
+         TexelSpans{},
+         TexelSpans{},
          quad,
          static_cast<double>(texture.pixelsWide()),
          static_cast<double>(texture.pixelsHigh())};
@@ -550,6 +593,11 @@ void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
     if (edges.right > 0) q.bands.s_above = (texture.pixelsWide() - edges.right + kFilterTexels) / w;
     if (edges.top > 0) q.bands.t_below = (edges.top - kFilterTexels) / h;
     if (edges.bottom > 0) q.bands.t_above = (texture.pixelsHigh() - edges.bottom + kFilterTexels) / h;
+    const Texture2D::OpaqueBox& box = texture.opaqueBox();
+    if (box.width > 2 * kFilterTexels && box.height > 2 * kFilterTexels) {
+      q.face = TexelSpans{(box.x + kFilterTexels) / w, (box.x + box.width - kFilterTexels) / w,
+                          (box.y + kFilterTexels) / h, (box.y + box.height - kFilterTexels) / h};
+    }
   }
   // The default program multiplies the texel by the vertex colour: a texel of alpha 0 stays
   // alpha 0 whatever the colour. Another program may not keep it so.
@@ -573,6 +621,27 @@ void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
   List().push_back(q);
 }
 
+void AddSolid(const std::array<GLfloat, kCorners * kSolidPositionComponents>& xy, const Color4F& color) {
+  GLProgram* program = SolidProgram();
+  if (program == nullptr || !program->valid()) return;
+  const GLfloat rgba[kColorComponents] = {color.r, color.g, color.b, color.a};
+  Corners corners{};  // z 0, no texture coordinates
+  for (int i = 0; i < kCorners; ++i) {
+    corners.positions[i * kPositionComponents + 0] = xy[i * kSolidPositionComponents + 0];
+    corners.positions[i * kPositionComponents + 1] = xy[i * kSolidPositionComponents + 1];
+    std::copy(rgba, rgba + kColorComponents, corners.colors.begin() + i * kColorComponents);
+  }
+  Quad q{0,           program,      matrix::ModelViewProjection(), glstate::Scissor(), color.a == kOpaqueAlpha,
+         OpaqueBands{}, TexelSpans{}, TexelSpans{},                 corners,            0.0,
+         0.0};
+  q.solid = true;
+  if (DrawEachQuad()) {
+    DrawAlone(q);
+    return;
+  }
+  List().push_back(q);
+}
+
 void Flush() {
   std::vector<Quad>& list = List();
   if (list.empty()) return;
@@ -585,11 +654,11 @@ void Flush() {
   // opaque one joins them. The pixels it still draws get the colour they always had.
   static std::vector<PixelBox> covers;
   static std::vector<const Quad*> kept;
-  static std::vector<Quad> pieces;  // of quads split at their bands; never moved while kept
+  static std::deque<Quad> pieces;  // of quads drawn in parts
+  static std::vector<PixelBox> around;
   covers.clear();
   kept.clear();
   pieces.clear();
-  pieces.reserve(list.size() * kMaxPiecesPerQuad);
   for (std::size_t i = list.size(); i-- > 0;) {
     Quad& q = list[i];
     const Footprints f = FootprintOf(q, viewport);
@@ -599,19 +668,31 @@ void Flush() {
       ++g_last.dropped;
       continue;
     }
-    if (reach.Area() - seen.Area() >= kMinTrimmedPixels) {
-      q.scissor = glstate::ScissorBox{true, seen.x0, seen.y0, seen.x1 - seen.x0, seen.y1 - seen.y0};
-      ++g_last.trimmed;
+    // A later opaque quad over its middle: drawn around that, under a box on each side.
+    around.assign(1, seen);
+    const PixelBox* middle = LargestOver(seen, covers);
+    if (middle != nullptr && Overlap(seen, *middle) >= kMinAroundPixels) {
+      CutAllAround(&around, *middle);
+      ++g_last.around;
     }
+    const bool trimmed = reach.Area() - seen.Area() >= kMinTrimmedPixels;
+    if (trimmed) ++g_last.trimmed;
+    const bool boxed = trimmed || around.size() != 1;
     q.exact = f.exact;
-    bool cleared = false;
-    if (q.opaque) {
-      kept.push_back(&q);
-    } else if (SplitAtBands(q, f, seen, &pieces, &kept, &cleared)) {
-      ++g_last.split;
-    } else {
-      cleared = KeepBlended(q, f, seen, false, &pieces, &kept);
+    bool cleared = false, split = false;
+    for (const PixelBox& box : around) {
+      if (q.opaque) {
+        if (boxed)
+          KeepPiece(q, box, true, &pieces, &kept);
+        else
+          kept.push_back(&q);
+      } else if (SplitAtBands(q, f, box, &pieces, &kept, &cleared)) {
+        split = true;
+      } else {
+        cleared = KeepBlended(q, f, box, boxed, &pieces, &kept) || cleared;
+      }
     }
+    if (split) ++g_last.split;
     if (cleared) ++g_last.cleared;
     if (q.opaque) ++g_last.opaque;
     if (q.exact) ++g_last.exact;

@@ -30,9 +30,27 @@ void LongestRun(const std::vector<bool>& flags, int* from, int* to) {
   }
 }
 
-// The opaque columns and rows along each edge, and the longest runs of clear ones, found in one
-// pass over the pixels.
-void EdgesAndBandsOf(const Image& image, Texture2D::OpaqueEdges* edges, Texture2D::ClearBands* clear) {
+// The largest rectangle under the histogram of a row's opaque runs upward (`heights`, the
+// opaque texels in each column ending at row `y`), if it beats `best`.
+void LargestUnder(const std::vector<int>& heights, int y, std::vector<int>* stack, Texture2D::OpaqueBox* best) {
+  const int width = static_cast<int>(heights.size());
+  stack->clear();
+  for (int x = 0; x <= width; ++x) {
+    const int h = x < width ? heights[static_cast<std::size_t>(x)] : 0;
+    while (!stack->empty() && heights[static_cast<std::size_t>(stack->back())] >= h) {
+      const int top = heights[static_cast<std::size_t>(stack->back())];
+      stack->pop_back();
+      const int left = stack->empty() ? 0 : stack->back() + 1;
+      if (static_cast<long long>(top) * (x - left) > static_cast<long long>(best->width) * best->height)
+        *best = Texture2D::OpaqueBox{left, y + 1 - top, x - left, top};
+    }
+    stack->push_back(x);
+  }
+}
+
+// The opaque columns and rows along each edge, the longest runs of clear ones and the largest
+// opaque rectangle, found in one pass over the pixels.
+Texture2D::AlphaShape AlphaShapeOf(const Image& image) {
   const int width = image.width();
   const int height = image.height();
   const std::uint8_t* pixels = image.data();
@@ -40,9 +58,14 @@ void EdgesAndBandsOf(const Image& image, Texture2D::OpaqueEdges* edges, Texture2
   std::vector<bool> row_opaque(static_cast<std::size_t>(height), true);
   std::vector<bool> column_clear(static_cast<std::size_t>(width), true);
   std::vector<bool> row_clear(static_cast<std::size_t>(height), true);
-  for (int y = 0; y < height; ++y)
+  std::vector<int> heights(static_cast<std::size_t>(width), 0);
+  std::vector<int> stack;
+  Texture2D::AlphaShape shape;
+  for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const std::uint8_t alpha = pixels[(static_cast<std::size_t>(y) * width + x) * kRgbaBytes + kAlphaByte];
+      int& up = heights[static_cast<std::size_t>(x)];
+      up = alpha == kOpaqueAlphaByte ? up + 1 : 0;
       if (alpha != kOpaqueAlphaByte) {
         column_opaque[static_cast<std::size_t>(x)] = false;
         row_opaque[static_cast<std::size_t>(y)] = false;
@@ -52,14 +75,16 @@ void EdgesAndBandsOf(const Image& image, Texture2D::OpaqueEdges* edges, Texture2
         row_clear[static_cast<std::size_t>(y)] = false;
       }
     }
-  *edges = Texture2D::OpaqueEdges();
-  while (edges->left < width && column_opaque[static_cast<std::size_t>(edges->left)]) ++edges->left;
-  while (edges->right < width && column_opaque[static_cast<std::size_t>(width - 1 - edges->right)]) ++edges->right;
-  while (edges->top < height && row_opaque[static_cast<std::size_t>(edges->top)]) ++edges->top;
-  while (edges->bottom < height && row_opaque[static_cast<std::size_t>(height - 1 - edges->bottom)])
-    ++edges->bottom;
-  LongestRun(column_clear, &clear->column_from, &clear->column_to);
-  LongestRun(row_clear, &clear->row_from, &clear->row_to);
+    LargestUnder(heights, y, &stack, &shape.box);
+  }
+  Texture2D::OpaqueEdges& edges = shape.edges;
+  while (edges.left < width && column_opaque[static_cast<std::size_t>(edges.left)]) ++edges.left;
+  while (edges.right < width && column_opaque[static_cast<std::size_t>(width - 1 - edges.right)]) ++edges.right;
+  while (edges.top < height && row_opaque[static_cast<std::size_t>(edges.top)]) ++edges.top;
+  while (edges.bottom < height && row_opaque[static_cast<std::size_t>(height - 1 - edges.bottom)]) ++edges.bottom;
+  LongestRun(column_clear, &shape.clear.column_from, &shape.clear.column_to);
+  LongestRun(row_clear, &shape.clear.row_from, &shape.clear.row_to);
+  return shape;
 }
 
 constexpr std::int64_t kBytesPerPixel = kRgbaBytes;  // as uploaded
@@ -73,8 +98,7 @@ struct Kept {
   unsigned width = 0;
   unsigned height = 0;
   bool opaque = false;
-  Texture2D::OpaqueEdges edges;
-  Texture2D::ClearBands clear;
+  Texture2D::AlphaShape alpha;
   std::size_t bytes() const { return static_cast<std::size_t>(kBytesPerPixel) * width * height; }
 };
 
@@ -117,8 +141,7 @@ Texture2D::~Texture2D() {
   KeptList& keep = Keep();
   if (name_ != 0 && !source_.empty() && bytes <= keep.budget) {
     // Its bytes stay counted as texture memory, and the image cache still sees it held.
-    keep.textures.push_front(Kept{source_, source_file_, pixels_per_point_, name_, width_, height_, opaque_,
-                                  opaque_edges_, clear_bands_});
+    keep.textures.push_front(Kept{source_, source_file_, pixels_per_point_, name_, width_, height_, opaque_, alpha_});
     keep.bytes += bytes;
     EvictKeptTo(keep.budget);
     return;
@@ -152,8 +175,7 @@ bool Texture2D::initWithImageFile(const std::string& path, unsigned pixels_per_p
       pixels_per_point_ = it->pixels_per_point;
       max_s_ = max_t_ = 1.0f;
       opaque_ = it->opaque;
-      opaque_edges_ = it->edges;
-      clear_bands_ = it->clear;
+      alpha_ = it->alpha;
       program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
       source_ = path;
       source_file_ = file;
@@ -242,13 +264,15 @@ bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
   // A platform's picture has no pixels here to look at: opaque whole when its file has no alpha
   // at all, else it counts as see-through everywhere (always blended, hiding nothing under it).
   if (platform_picture) {
-    opaque_edges_ = OpaqueEdges();
-    clear_bands_ = ClearBands();
-    if (image.platformPictureOpaque()) opaque_edges_ = {image.width(), image.width(), image.height(), image.height()};
+    alpha_ = AlphaShape();
+    if (image.platformPictureOpaque()) {
+      alpha_.edges = {image.width(), image.width(), image.height(), image.height()};
+      alpha_.box = {0, 0, image.width(), image.height()};
+    }
   } else {
-    EdgesAndBandsOf(image, &opaque_edges_, &clear_bands_);
+    alpha_ = AlphaShapeOf(image);
   }
-  opaque_ = opaque_edges_.left == image.width();  // every column whole: every texel
+  opaque_ = alpha_.edges.left == image.width();  // every column whole: every texel
   program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);
   perf::AddUpload(perf::NowSeconds() - start);
   return true;

@@ -8,6 +8,7 @@
 #include "engine/gl_state.h"
 #include "engine/gl_view.h"
 #include "engine/matrix.h"
+#include "engine/primitives.h"
 #include "engine/quad_batch.h"
 
 namespace drawing_test {
@@ -24,6 +25,9 @@ constexpr int kGateWidth = 16, kGateDoor = 6, kGateGap = 4;
 // An explosion: clear sky over 10 rows of 16, then a half see-through cloud, 8 wide.
 constexpr char kSky[] = "quad_list_sky.png";
 constexpr int kSkyHeight = 16, kSkyClearRows = 10;
+// A card: opaque green but for its four corner texels, clear.
+constexpr char kCard[] = "quad_list_card.png";
+constexpr int kCardSide = 16;
 constexpr std::uint8_t kAlmostOpaque = 254;
 constexpr float kAlmostOne = 0.99f;
 
@@ -46,7 +50,11 @@ class QuadListTest : public DrawingTest {
     Picture sky(kSide, kSkyHeight, Rgba{0, 0, 0, 0});
     sky.Fill(0, kSkyClearRows, kSide, kSkyHeight - kSkyClearRows, Rgba{255, 0, 0, 128});
     ASSERT_TRUE(ctx->WritePicture(kSky, sky));
-    for (const char* name : {kOpaqueRed, kOpaqueGreen, kAlmostOpaqueGreen, kQuadrants, kGate, kSky})
+    Picture card(kCardSide, kCardSide, kGreen);
+    for (int x : {0, kCardSide - 1})
+      for (int y : {0, kCardSide - 1}) card.Set(x, y, Rgba{0, 0, 0, 0});
+    ASSERT_TRUE(ctx->WritePicture(kCard, card));
+    for (const char* name : {kOpaqueRed, kOpaqueGreen, kAlmostOpaqueGreen, kQuadrants, kGate, kSky, kCard})
       ASSERT_TRUE(Textures()->Add(name)->Loaded()) << name;
   }
   void TearDown() override {
@@ -264,6 +272,30 @@ TEST_F(QuadListTest, AGatesClearMiddleAndAnExplosionsClearSkyAreLeftOut) {
   const Picture background = Render([&] { T(kQuadrants)->Draw(0, 0, 480, 320); }, false);
   EXPECT_EQ(listedFrame.At(300, 100), background.At(300, 100)) << "the sky";
   EXPECT_FALSE(listedFrame.At(300, 300) == background.At(300, 300)) << "the cloud";
+}
+
+// A card with rounded corners over a dimmed screen: the card's face (its largest opaque box)
+// hides the middle of the background and of the dim, which are drawn around it, and the card
+// is drawn with its face opaque and its corners blended. A fill is a quad like the others: an
+// opaque one hides what lies under it.
+TEST_F(QuadListTest, ACardsFaceHidesTheMiddleOfTheLayersUnderItWhichAreDrawnAroundIt) {
+  for (float scale : {1.0f, 1.37f}) {
+    SCOPED_TRACE(scale);
+    const auto figures = RenderBothWays([&] {
+      engine::matrix::SetProjection(engine::matrix::Ortho(0.0f, 480.0f / scale, 0.0f, 320.0f / scale, -1.0f, 1.0f));
+      T(kQuadrants)->Draw(0, 0, 480, 320);
+      engine::primitives::DrawSolidRect({0.0f, 0.0f}, {480.0f, 320.0f}, {0.0f, 0.0f, 0.0f, 0.5f});
+      T(kCard)->Draw(100, 20, 200, 250);
+    });
+    EXPECT_EQ(figures.around, 2) << "the background and the dim";
+    EXPECT_EQ(figures.split, 1) << "the card";
+  }
+  const auto figures = RenderBothWays([&] {
+    DrawEarlier(T(kOpaqueRed));
+    engine::primitives::DrawSolidRect({0.0f, 0.0f}, {480.0f, 320.0f}, {0.0f, 0.5f, 0.0f, 1.0f});
+  });
+  EXPECT_EQ(figures.dropped, 1);
+  EXPECT_EQ(figures.opaque, 1);
 }
 
 // A window of any size stretches the design screen by odd factors: edges then fall anywhere

@@ -29,6 +29,7 @@
 #include <cstddef>
 
 #include "engine/gl.h"
+#include "engine/types.h"
 
 namespace engine {
 
@@ -53,6 +54,10 @@ struct Corners {
 // the current projection × model-view and scissor box, blended source-alpha over
 // one-minus-source-alpha unless opaque.
 void Add(const Texture2D& texture, GLProgram* program, const Corners& quad);
+// A rectangle filled with `color` in the position-colour program, corners (x, y) in strip order,
+// under the current projection × model-view and scissor box; opaque when its alpha is 1.
+constexpr int kSolidPositionComponents = 2;
+void AddSolid(const std::array<GLfloat, kCorners * kSolidPositionComponents>& xy, const Color4F& color);
 // Draws the kept quads and empties the list; GL's blending and scissor box are as before after.
 void Flush();
 // Flushes only when a kept quad uses the GL texture: before it is deleted, re-uploaded or its
@@ -73,6 +78,7 @@ struct FlushFigures {
   int quads = 0;       // in the list
   int dropped = 0;     // hidden whole by later opaque quads, or clipped away
   int trimmed = 0;     // drawn under a smaller scissor box, later opaque quads hiding a side
+  int around = 0;      // drawn in up to four boxes around a later opaque quad over its middle
   int opaque = 0;      // drawn with blending off
   int split = 0;       // opaque along bands: the bands drawn with blending off, the rest blended
   int cleared = 0;     // drawn around clear columns or rows of their picture, which change nothing

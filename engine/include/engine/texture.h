@@ -50,7 +50,7 @@ class Texture2D : public Ref {
     int top = 0;
     int bottom = 0;
   };
-  const OpaqueEdges& opaqueEdges() const { return opaque_edges_; }
+  const OpaqueEdges& opaqueEdges() const { return alpha_.edges; }
   // The longest run of columns, and of rows, in which every texel has alpha 0 (found at upload
   // with the edges): the clear middle of an open gate, the empty sky over an explosion. Blended,
   // they leave what lies below as it was, so they need not be drawn. A run is empty when
@@ -61,7 +61,22 @@ class Texture2D : public Ref {
     int row_from = 0;  // rows [row_from, row_to), row 0 the first uploaded (t = 0)
     int row_to = 0;
   };
-  const ClearBands& clearBands() const { return clear_bands_; }
+  const ClearBands& clearBands() const { return alpha_.clear; }
+  // The largest rectangle of texels with alpha 255 (found at upload too), its top the first
+  // row uploaded: the face of a card with rounded corners. Empty when there is none.
+  struct OpaqueBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
+  const OpaqueBox& opaqueBox() const { return alpha_.box; }
+  // All three, as found at upload.
+  struct AlphaShape {
+    OpaqueEdges edges;
+    ClearBands clear;
+    OpaqueBox box;
+  };
 
   void setAntiAliasTexParameters();  // linear filtering
   void setAliasTexParameters();      // nearest filtering
@@ -77,8 +92,7 @@ class Texture2D : public Ref {
   float max_s_ = 1.0f;
   float max_t_ = 1.0f;
   bool opaque_ = false;
-  OpaqueEdges opaque_edges_;
-  ClearBands clear_bands_;
+  AlphaShape alpha_;
   GLProgram* program_ = nullptr;
   std::string source_;  // the file it was made of, when made by initWithImageFile
   ImageCache::FileIdentity source_file_;
