@@ -1,20 +1,26 @@
-// The frame's textured quads, kept in a list instead of drawn at once. When the list is drawn
-// (Flush: at the end of the scene's draw, and before any other kind of draw, a read of the
-// frame, or a change to a texture a kept quad uses), every quad that later opaque quads hide
-// whole is dropped, one they hide but for a band along a side is drawn under a scissor box of
-// that band (the pixels drawn keep their colour to the byte), opaque quads are drawn with blending off (with alpha exactly 1 the blend
-// gives the source colour, so the picture is the same to the byte), so are the opaque bands of
-// a picture opaque only along its edges, each under a scissor box of its own with the rest
-// blended under another, the clear columns or rows of a picture (alpha 0, blending changes no
-// pixel there) are left out, the rest drawn under a box on each side of them, and each run of
-// quads of one texture and one state goes to GL as one draw call.
+// The frame's textured quads and filled rectangles, kept in a list instead of drawn at once.
+// When the list is drawn (Flush: at the end of the scene's draw, and before any other kind of
+// draw, a read of the frame, or a change to a texture a kept quad uses):
+// - every quad that later opaque quads hide whole is dropped; one they hide but for a band
+//   along a side is drawn under a scissor box of that band; one with a later opaque quad over
+//   its middle is drawn around it, under up to four boxes (the pixels drawn keep their colour
+//   to the byte);
+// - opaque quads are drawn with blending off (with alpha exactly 1 the blend gives the source
+//   colour, so the picture is the same to the byte), and so are the opaque bands and the opaque
+//   box of a picture opaque only there, each under a scissor box of its own, the rest blended
+//   under others;
+// - the clear columns or rows of a picture (alpha 0, where blending changes no pixel) are left
+//   out, the rest drawn under a box on each side of them;
+// - each run of quads of one texture and one state goes to GL as one draw call.
 //
 // A quad is opaque when its texture has no texel with alpha below 255 (Texture2D::opaque()) and
-// its four vertex colours have alpha exactly 1; at alpha 1 the bands of a picture opaque only
-// along its edges (Texture2D::opaqueEdges(), a gate's doors) are opaque too, one texel in for
-// the filtering. It hides an earlier quad when it is also axis-aligned on the screen and every pixel the earlier quad could touch, within the scissor
-// box and the viewport it was drawn under, lies inside it and its own scissor box; the boxes
-// of later opaque quads side by side over the same rows (or columns) hide as one box.
+// its four vertex colours have alpha exactly 1 (a fill: its colour's alpha); at alpha 1 the
+// bands of a picture opaque only along its edges (Texture2D::opaqueEdges(), a gate's doors) and
+// its largest opaque box (Texture2D::opaqueBox(), a card's face) are opaque too, one texel in
+// for the filtering. It hides an earlier quad when it is also axis-aligned on the screen and
+// every pixel the earlier quad could touch, within the scissor box and the viewport it was drawn
+// under, lies inside it and its own scissor box; the boxes of later opaque quads side by side
+// over the same rows (or columns) hide as one box.
 //
 // Two cheaper ways to the same bytes: a quad whose texels land on the window's pixels one to
 // one (axis-aligned, its edges on whole pixels and whole texels, one texel a pixel) is sampled
