@@ -94,13 +94,125 @@ std::unique_ptr<PlatformPictures>& PlatformPicturesSlot() {
   static std::unique_ptr<PlatformPictures>* slot = new std::unique_ptr<PlatformPictures>();  // lives as long as the process
   return *slot;
 }
+constexpr int kRgbaBytes = 4;
+constexpr int kAlphaByte = 3;
+constexpr std::uint8_t kOpaqueAlphaByte = 255;
+
+// Whole blocks of this many texels a side: the opaque box is found among them, a cheap bound
+// on the largest opaque rectangle that loses less than a block along each side.
+constexpr int kBoxBlock = 8;
+
+// The longest run of set flags, as [*from, *to).
+void LongestRun(const std::vector<std::uint8_t>& flags, int* from, int* to) {
+  *from = *to = 0;
+  int start = 0;
+  for (int i = 0; i <= static_cast<int>(flags.size()); ++i) {
+    if (i < static_cast<int>(flags.size()) && flags[static_cast<std::size_t>(i)] != 0) continue;
+    if (i - start > *to - *from) {
+      *from = start;
+      *to = i;
+    }
+    start = i + 1;
+  }
+}
+
+// The largest rectangle of set cells in a grid of `columns` × `rows` (row by row), by the
+// histogram of each row's set runs upward.
+void LargestRectangle(const std::vector<std::uint8_t>& cells, int columns, int rows, int* x, int* y, int* width,
+                      int* height) {
+  *x = *y = *width = *height = 0;
+  std::vector<int> up(static_cast<std::size_t>(columns), 0);
+  std::vector<int> stack;
+  for (int row = 0; row < rows; ++row) {
+    for (int c = 0; c < columns; ++c) {
+      int& u = up[static_cast<std::size_t>(c)];
+      u = cells[static_cast<std::size_t>(row) * columns + c] != 0 ? u + 1 : 0;
+    }
+    stack.clear();
+    for (int c = 0; c <= columns; ++c) {
+      const int h = c < columns ? up[static_cast<std::size_t>(c)] : 0;
+      while (!stack.empty() && up[static_cast<std::size_t>(stack.back())] >= h) {
+        const int top = up[static_cast<std::size_t>(stack.back())];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        if (static_cast<long long>(top) * (c - left) > static_cast<long long>(*width) * *height) {
+          *x = left;
+          *y = row + 1 - top;
+          *width = c - left;
+          *height = top;
+        }
+      }
+      stack.push_back(c);
+    }
+  }
+}
+
 }  // namespace
+
+// The opaque columns and rows along each edge, the longest runs of clear ones and an opaque
+// box, found in one pass over the pixels.
+AlphaShape AlphaShapeOf(int width, int height, const std::uint8_t* pixels) {
+  const int block_columns = width / kBoxBlock;
+  const int block_rows = height / kBoxBlock;
+  std::vector<std::uint8_t> column_opaque(static_cast<std::size_t>(width), 1);
+  std::vector<std::uint8_t> row_opaque(static_cast<std::size_t>(height), 1);
+  std::vector<std::uint8_t> column_clear(static_cast<std::size_t>(width), 1);
+  std::vector<std::uint8_t> row_clear(static_cast<std::size_t>(height), 1);
+  std::vector<std::uint8_t> block_opaque(static_cast<std::size_t>(block_columns) * block_rows, 1);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* alpha = pixels + static_cast<std::size_t>(y) * width * kRgbaBytes + kAlphaByte;
+    std::uint8_t opaque_row = 1, clear_row = 1;
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t a = alpha[static_cast<std::size_t>(x) * kRgbaBytes];
+      // Most texels of a picture are opaque or clear in long runs: branches the processor
+      // foresees.
+      if (a != kOpaqueAlphaByte) {
+        column_opaque[static_cast<std::size_t>(x)] = 0;
+        opaque_row = 0;
+      }
+      if (a != 0) {
+        column_clear[static_cast<std::size_t>(x)] = 0;
+        clear_row = 0;
+      }
+    }
+    row_opaque[static_cast<std::size_t>(y)] = opaque_row;
+    row_clear[static_cast<std::size_t>(y)] = clear_row;
+    if (y / kBoxBlock >= block_rows || opaque_row != 0) continue;  // a whole row leaves its blocks as they are
+    std::uint8_t* blocks = block_opaque.data() + static_cast<std::size_t>(y / kBoxBlock) * block_columns;
+    for (int b = 0; b < block_columns; ++b) {
+      if (blocks[b] == 0) continue;
+      for (int x = b * kBoxBlock; x < (b + 1) * kBoxBlock; ++x) {
+        if (alpha[static_cast<std::size_t>(x) * kRgbaBytes] != kOpaqueAlphaByte) {
+          blocks[b] = 0;
+          break;
+        }
+      }
+    }
+  }
+  AlphaShape shape;
+  OpaqueEdges& edges = shape.edges;
+  while (edges.left < width && column_opaque[static_cast<std::size_t>(edges.left)]) ++edges.left;
+  while (edges.right < width && column_opaque[static_cast<std::size_t>(width - 1 - edges.right)]) ++edges.right;
+  while (edges.top < height && row_opaque[static_cast<std::size_t>(edges.top)]) ++edges.top;
+  while (edges.bottom < height && row_opaque[static_cast<std::size_t>(height - 1 - edges.bottom)]) ++edges.bottom;
+  LongestRun(column_clear, &shape.clear.column_from, &shape.clear.column_to);
+  LongestRun(row_clear, &shape.clear.row_from, &shape.clear.row_to);
+  if (edges.left == width) {
+    shape.box = {0, 0, width, height};
+  } else {
+    OpaqueBox& box = shape.box;
+    LargestRectangle(block_opaque, block_columns, block_rows, &box.x, &box.y, &box.width, &box.height);
+    box = {box.x * kBoxBlock, box.y * kBoxBlock, box.width * kBoxBlock, box.height * kBoxBlock};
+  }
+  return shape;
+}
 
 PlatformPictures* PlatformPictures::shared() { return PlatformPicturesSlot().get(); }
 void PlatformPictures::setShared(std::unique_ptr<PlatformPictures> pictures) { PlatformPicturesSlot() = std::move(pictures); }
 
 bool Image::initWithPlatformPicture(int handle, int width, int height, bool opaque) {
   pixels_.reset();
+  shape_.reset();
   platform_ = 0;
   platform_opaque_ = opaque;
   width_ = height_ = 0;
@@ -110,6 +222,11 @@ bool Image::initWithPlatformPicture(int handle, int width, int height, bool opaq
   width_ = width;
   height_ = height;
   return true;
+}
+
+const AlphaShape& Image::alphaShape() const {
+  static const AlphaShape kNoShape;
+  return shape_ ? *shape_ : kNoShape;
 }
 
 const std::vector<std::uint8_t>& Image::pixels() const {
@@ -128,6 +245,7 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t size) {
   width_ = height_ = 0;
   platform_ = 0;
   pixels_.reset();
+  shape_.reset();
   if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return false;
   std::vector<std::uint8_t> cleaned;
   switch (CheckPng(data, size, &cleaned)) {
@@ -151,6 +269,7 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t size) {
   stbi_image_free(decoded);
   width_ = w;
   height_ = h;
+  shape_ = std::make_shared<const AlphaShape>(AlphaShapeOf(w, h, pixels_->data()));
   return true;
 }
 
@@ -160,6 +279,7 @@ bool Image::initWithRawRGBA(int width, int height, std::vector<std::uint8_t> pix
   width_ = width;
   height_ = height;
   pixels_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(pixels));
+  shape_ = std::make_shared<const AlphaShape>(AlphaShapeOf(width, height, pixels_->data()));
   return true;
 }
 

@@ -389,8 +389,11 @@ void CutAround(const PixelBox& box, PixelBox hole, std::vector<PixelBox>* out) {
     out->push_back(box);
     return;
   }
-  for (const PixelBox& part : {PixelBox{box.x0, box.y0, hole.x0, box.y1}, PixelBox{hole.x1, box.y0, box.x1, box.y1},
-                               PixelBox{hole.x0, box.y0, hole.x1, hole.y0}, PixelBox{hole.x0, hole.y1, hole.x1, box.y1}})
+  const PixelBox parts[] = {{box.x0, box.y0, hole.x0, box.y1},     // left
+                            {hole.x1, box.y0, box.x1, box.y1},     // right
+                            {hole.x0, box.y0, hole.x1, hole.y0},   // below
+                            {hole.x0, hole.y1, hole.x1, box.y1}};  // above
+  for (const PixelBox& part : parts)
     if (!part.Empty()) out->push_back(part);
 }
 

@@ -12,82 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr int kRgbaBytes = 4;
-constexpr int kAlphaByte = 3;
-constexpr std::uint8_t kOpaqueAlphaByte = 255;
-
-// The longest run of `true` in `flags`, as [*from, *to).
-void LongestRun(const std::vector<bool>& flags, int* from, int* to) {
-  *from = *to = 0;
-  int start = 0;
-  for (int i = 0; i <= static_cast<int>(flags.size()); ++i) {
-    if (i < static_cast<int>(flags.size()) && flags[static_cast<std::size_t>(i)]) continue;
-    if (i - start > *to - *from) {
-      *from = start;
-      *to = i;
-    }
-    start = i + 1;
-  }
-}
-
-// The largest rectangle under the histogram of a row's opaque runs upward (`heights`, the
-// opaque texels in each column ending at row `y`), if it beats `best`.
-void LargestUnder(const std::vector<int>& heights, int y, std::vector<int>* stack, Texture2D::OpaqueBox* best) {
-  const int width = static_cast<int>(heights.size());
-  stack->clear();
-  for (int x = 0; x <= width; ++x) {
-    const int h = x < width ? heights[static_cast<std::size_t>(x)] : 0;
-    while (!stack->empty() && heights[static_cast<std::size_t>(stack->back())] >= h) {
-      const int top = heights[static_cast<std::size_t>(stack->back())];
-      stack->pop_back();
-      const int left = stack->empty() ? 0 : stack->back() + 1;
-      if (static_cast<long long>(top) * (x - left) > static_cast<long long>(best->width) * best->height)
-        *best = Texture2D::OpaqueBox{left, y + 1 - top, x - left, top};
-    }
-    stack->push_back(x);
-  }
-}
-
-// The opaque columns and rows along each edge, the longest runs of clear ones and the largest
-// opaque rectangle, found in one pass over the pixels.
-Texture2D::AlphaShape AlphaShapeOf(const Image& image) {
-  const int width = image.width();
-  const int height = image.height();
-  const std::uint8_t* pixels = image.data();
-  std::vector<bool> column_opaque(static_cast<std::size_t>(width), true);
-  std::vector<bool> row_opaque(static_cast<std::size_t>(height), true);
-  std::vector<bool> column_clear(static_cast<std::size_t>(width), true);
-  std::vector<bool> row_clear(static_cast<std::size_t>(height), true);
-  std::vector<int> heights(static_cast<std::size_t>(width), 0);
-  std::vector<int> stack;
-  Texture2D::AlphaShape shape;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t alpha = pixels[(static_cast<std::size_t>(y) * width + x) * kRgbaBytes + kAlphaByte];
-      int& up = heights[static_cast<std::size_t>(x)];
-      up = alpha == kOpaqueAlphaByte ? up + 1 : 0;
-      if (alpha != kOpaqueAlphaByte) {
-        column_opaque[static_cast<std::size_t>(x)] = false;
-        row_opaque[static_cast<std::size_t>(y)] = false;
-      }
-      if (alpha != 0) {
-        column_clear[static_cast<std::size_t>(x)] = false;
-        row_clear[static_cast<std::size_t>(y)] = false;
-      }
-    }
-    LargestUnder(heights, y, &stack, &shape.box);
-  }
-  Texture2D::OpaqueEdges& edges = shape.edges;
-  while (edges.left < width && column_opaque[static_cast<std::size_t>(edges.left)]) ++edges.left;
-  while (edges.right < width && column_opaque[static_cast<std::size_t>(width - 1 - edges.right)]) ++edges.right;
-  while (edges.top < height && row_opaque[static_cast<std::size_t>(edges.top)]) ++edges.top;
-  while (edges.bottom < height && row_opaque[static_cast<std::size_t>(height - 1 - edges.bottom)]) ++edges.bottom;
-  LongestRun(column_clear, &shape.clear.column_from, &shape.clear.column_to);
-  LongestRun(row_clear, &shape.clear.row_from, &shape.clear.row_to);
-  return shape;
-}
-
-constexpr std::int64_t kBytesPerPixel = kRgbaBytes;  // as uploaded
+constexpr std::int64_t kBytesPerPixel = 4;  // RGBA, as uploaded
 
 // A texture given up by the game, still whole in GL.
 struct Kept {
@@ -270,7 +195,7 @@ bool Texture2D::initWithImage(const Image& image, unsigned pixels_per_point) {
       alpha_.box = {0, 0, image.width(), image.height()};
     }
   } else {
-    alpha_ = AlphaShapeOf(image);
+    alpha_ = image.alphaShape();
   }
   opaque_ = alpha_.edges.left == image.width();  // every column whole: every texel
   program_ = ShaderCache::shared()->programForKey(ShaderCache::kPositionTextureColor);

@@ -25,9 +25,9 @@ constexpr int kGateWidth = 16, kGateDoor = 6, kGateGap = 4;
 // An explosion: clear sky over 10 rows of 16, then a half see-through cloud, 8 wide.
 constexpr char kSky[] = "quad_list_sky.png";
 constexpr int kSkyHeight = 16, kSkyClearRows = 10;
-// A card: opaque green but for its four corner texels, clear.
+// A card: opaque green but for its four corner texels, clear (its face is found in blocks of 8).
 constexpr char kCard[] = "quad_list_card.png";
-constexpr int kCardSide = 16;
+constexpr int kCardSide = 32;
 constexpr std::uint8_t kAlmostOpaque = 254;
 constexpr float kAlmostOne = 0.99f;
 

@@ -13,6 +13,43 @@ namespace engine {
 // smaller, and a texture this size fits every GL ES 2 device the game runs on.
 constexpr int kLargestPictureSide = 4096;
 
+// How a picture's alpha lies, found once when it is decoded (off the frame when the image
+// cache decodes it ahead), for drawing less of it.
+// How many whole columns from the left and right edges, and whole rows from the top (the first
+// row) and the bottom, have no pixel with alpha below 255: the doors of a gate picture whose
+// middle is clear. The picture's size on every side when it is opaque.
+struct OpaqueEdges {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+// The longest run of columns, and of rows, in which every pixel has alpha 0: the clear middle of
+// an open gate, the empty sky over an explosion. Blended, they leave what lies below as it was.
+// A run is empty when `from` equals `to`.
+struct ClearBands {
+  int column_from = 0;  // columns [column_from, column_to)
+  int column_to = 0;
+  int row_from = 0;  // rows [row_from, row_to), row 0 the top
+  int row_to = 0;
+};
+// A large rectangle of pixels with alpha 255 (the largest of whole 8 x 8 blocks; the whole
+// picture when it is opaque), its top the first row: the face of a card with rounded corners.
+// Empty when there is none.
+struct OpaqueBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+struct AlphaShape {
+  OpaqueEdges edges;
+  ClearBands clear;
+  OpaqueBox box;
+};
+// The shape of RGBA pixels (rows from the top), in one pass over them.
+AlphaShape AlphaShapeOf(int width, int height, const std::uint8_t* rgba);
+
 class Image {
  public:
   // Decodes a PNG file (read through the file utilities), or takes the pixels the image cache
@@ -34,6 +71,8 @@ class Image {
   const std::uint8_t* data() const { return pixels().data(); }
   // Straight (not premultiplied) alpha.
   const std::vector<std::uint8_t>& pixels() const;
+  // Found with the pixels; nothing for a platform's picture.
+  const AlphaShape& alphaShape() const;
 
  private:
   int width_ = 0;
@@ -41,6 +80,7 @@ class Image {
   int platform_ = 0;
   bool platform_opaque_ = false;
   std::shared_ptr<const std::vector<std::uint8_t>> pixels_;
+  std::shared_ptr<const AlphaShape> shape_;
 };
 
 // Pictures decoded by the platform's own image decoder, off the frame (the browser's). Where a

@@ -41,42 +41,14 @@ class Texture2D : public Ref {
   float maxT() const { return max_t_; }
   // No texel has alpha below 255 (found at upload): drawn with alpha 1 it hides what lies below.
   bool opaque() const { return opaque_; }
-  // How many whole columns from the left and right edges, and whole rows from the top (the
-  // first row uploaded, t = 0) and the bottom, have no texel with alpha below 255: the doors of
-  // a gate picture whose middle is clear. The picture's size on every side when opaque().
-  struct OpaqueEdges {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-  };
+  // How the picture's alpha lies (found when it was decoded; see AlphaShape).
+  using OpaqueEdges = engine::OpaqueEdges;
+  using ClearBands = engine::ClearBands;
+  using OpaqueBox = engine::OpaqueBox;
+  using AlphaShape = engine::AlphaShape;
   const OpaqueEdges& opaqueEdges() const { return alpha_.edges; }
-  // The longest run of columns, and of rows, in which every texel has alpha 0 (found at upload
-  // with the edges): the clear middle of an open gate, the empty sky over an explosion. Blended,
-  // they leave what lies below as it was, so they need not be drawn. A run is empty when
-  // `from` equals `to`.
-  struct ClearBands {
-    int column_from = 0;  // columns [column_from, column_to)
-    int column_to = 0;
-    int row_from = 0;  // rows [row_from, row_to), row 0 the first uploaded (t = 0)
-    int row_to = 0;
-  };
   const ClearBands& clearBands() const { return alpha_.clear; }
-  // The largest rectangle of texels with alpha 255 (found at upload too), its top the first
-  // row uploaded: the face of a card with rounded corners. Empty when there is none.
-  struct OpaqueBox {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-  };
   const OpaqueBox& opaqueBox() const { return alpha_.box; }
-  // All three, as found at upload.
-  struct AlphaShape {
-    OpaqueEdges edges;
-    ClearBands clear;
-    OpaqueBox box;
-  };
 
   void setAntiAliasTexParameters();  // linear filtering
   void setAliasTexParameters();      // nearest filtering
