@@ -7,6 +7,7 @@
 #include "Vemo/VemoGraphic.h"
 #include "engine/image_cache.h"
 #include "engine/perf.h"
+#include "engine/texture.h"
 #include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "album_fixture.h"
 #include "gl_test_context.h"
@@ -68,7 +69,7 @@ class AlbumDraw : public AlbumBench {
     Write(37, Picture(140, 19, {90, 90, 90, 255}));
     Write(28, Picture(240, 280, kPopupColour));
     Write(27, Picture(205, 40, kPopupLockColour));
-    for (int gameId = 0; gameId < kTrumbeloxAlbumIconsPerPage; ++gameId) {
+    for (int gameId = 0; gameId < kMinigameCount; ++gameId) {  // a challenge's rounds play any of them
       Write(471 + gameId, Picture(240, 250, kHelpColour));
       Write(526 + gameId, Picture(240, 250, kHelpColour));
     }
@@ -167,6 +168,28 @@ TEST_F(AlbumDraw, ThePlayMenuHasTheAlbumsPicturesDecodedAhead) {
   const Picture frame = Draw();
   EXPECT_TRUE(Near(At(frame, {100, kPageStripY}), kPageColours[0])) << Show(At(frame, {100, kPageStripY}));
   EXPECT_EQ(engine::perf::Images().decodes, decodes);
+}
+
+// A challenge's round: its how-to-play page is decoded in the background from the round's start,
+// left undrawn while READY's gate is shut over it, and drawn once the gate opens, with no decode
+// in that frame.
+TEST_F(AlbumDraw, ARoundsHowToPlayPageIsDecodedAheadAndShownOnceItsGateOpens) {
+  engine::KeptTextures::releaseAll();
+  engine::ImageCache::shared()->clear();
+  EnterAlbum(kTrumbeloxPlayModeOnePlayer);
+  Frame();
+  StartChallenge(0);
+  while (TRUMBELOX_STATE_Get() != TRUMBELOX_STATE_MINIGAME || MINIGAME_BASE_STATE_Get() != MINIGAME_STATE_READY)
+    Frame();
+  engine::ImageCache::shared()->waitForPrefetch();
+  const std::uint64_t decodes = engine::perf::Images().decodes;
+  const Point page = {120, 200};  // on the board the player does not play on (the default hand's left)
+  const Picture shut = Draw();
+  EXPECT_FALSE(Near(At(shut, page), kHelpColour)) << "drawn under the shut gate";
+  Frames(kFramesPerSecond / 4);  // the gate has begun to open
+  const Picture opening = Draw();
+  EXPECT_TRUE(Near(At(opening, page), kHelpColour)) << Show(At(opening, page));
+  EXPECT_EQ(engine::perf::Images().decodes, decodes) << "the page decoded in the frame";
 }
 
 TEST_F(AlbumDraw, BothPagesShowWhileSliding) {

@@ -163,10 +163,18 @@ void MINIGAME_BASE_BACKGROUND_Draw() {
   VemoGraphic_DrawImageID(IMAGE_BACKGROUND, 0.0f, 0.0f);
 }
 
+int MINIGAME_BASE_HELP_ImageID() {
+  const bool korean = ZrCCSystem::SharedObject()->Language() == kZrCCLanguageKorean;
+  return (korean ? IMAGE_HELP_KOREAN : IMAGE_HELP) + MINIGAME_BASE_GAMEID_Get();
+}
+
 void MINIGAME_BASE_HELP_Draw() {
   if (!OnePlayer()) return;
-  const bool korean = ZrCCSystem::SharedObject()->Language() == kZrCCLanguageKorean;
-  DrawAtBoard((korean ? IMAGE_HELP_KOREAN : IMAGE_HELP) + MINIGAME_BASE_GAMEID_Get(), 1);
+  // While the gate over the instructions is still shut (READY's first step), it hides them
+  // whole: they are left undrawn, so their page, decoding in the background since the round
+  // began, is not needed yet.
+  const bool shut = MINIGAME_BASE_STATE_Get() == MINIGAME_STATE_READY && ThreeStep(Elapsed()) == 0;
+  if (!shut) DrawAtBoard(MINIGAME_BASE_HELP_ImageID(), 1);
   if (MINIGAME_BASE_STATE_Get() == MINIGAME_STATE_READY) {
     const VemoRect menu = MINIGAME_STATE_READY_MenuButton();  // drawn where it is hit-tested
     VemoGraphic_DrawImageID(IMAGE_MENU_BUTTON, static_cast<float>(menu.x), static_cast<float>(menu.y));

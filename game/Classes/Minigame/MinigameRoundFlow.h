@@ -74,6 +74,9 @@ void MINIGAME_STATE_SHOW_RESULT_Set();
 void MINIGAME_STATE_SHOW_RESULT_Process();
 void MINIGAME_STATE_GAMEOVER_CLOSE_Process();
 
+// The bound minigame's how-to-play page in the device's language.
+int MINIGAME_BASE_HELP_ImageID();
+
 // Its drawing, called only from MINIGAME_BASE_Draw.
 void MINIGAME_BASE_BACKGROUND_Draw();
 void MINIGAME_BASE_HELP_Draw();

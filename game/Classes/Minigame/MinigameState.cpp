@@ -181,7 +181,8 @@ void MINIGAME_STATE_READY_Set() {
   MINIGAME_BASE_PLAYER_SUCCESS_Set(0, 0);
   MINIGAME_BASE_PLAYER_SUCCESS_Set(1, 0);
   MINIGAME_BASE_GAMEID_Set(TRUMBELOX_MINIALBUM_GetGameID());
-  VemoGraphic_PrefetchMinigameImages(MINIGAME_BASE_GAMEID_Get());
+  // One player sees the how-to-play page once READY's gate opens over it.
+  VemoGraphic_PrefetchMinigameImages(MINIGAME_BASE_GAMEID_Get(), TwoPlayers() ? -1 : MINIGAME_BASE_HELP_ImageID());
   g_roundLimit = 0.0;
   if (!Bound_Exists()) {
     g_roundLevel = 0;

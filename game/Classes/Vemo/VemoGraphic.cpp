@@ -181,10 +181,13 @@ void VemoGraphic_PrefetchImages() {
   engine::ImageCache::shared()->prefetch(std::move(paths));
 }
 
-void VemoGraphic_PrefetchMinigameImages(int gameId) {
+void VemoGraphic_PrefetchMinigameImages(int gameId, int helpId) {
   const std::string prefix = MinigamePicturePrefix(gameId);
   if (prefix.empty()) return;
   std::vector<std::string> paths;
+  if (helpId >= kVemoGraphicFirstHelpImageId && helpId <= kVemoGraphicLastImageId &&
+      kVemoGraphicImageTable[helpId].file != nullptr)
+    paths.push_back(ZrCCDirectoryManager::FullPathFromRelativePath(kVemoGraphicImageTable[helpId].file).StandardString());
   for (int id = kVemoGraphicFirstImageId; id < kVemoGraphicFirstHelpImageId; ++id) {
     const char* file = kVemoGraphicImageTable[id].file;
     if (file != nullptr && HasPrefix(file, prefix))

@@ -46,13 +46,13 @@ int VemoGraphic_GetImageHeight(int id);
 
 // Hands the front end's and the round flow's pictures to the engine's background decoder, so
 // that their first draw costs only the upload. A minigame's pictures come ahead of its rounds
-// (VemoGraphic_PrefetchMinigameImages); the instruction pictures are left to their first draw:
-// only one language's are ever shown. Needs the package directory set.
+// (VemoGraphic_PrefetchMinigameImages), with the one instruction picture its round shows. Needs
+// the package directory set.
 void VemoGraphic_PrefetchImages();
-// A round of the minigame GAMEID is about to start: its board pictures are decoded in the
-// background now, while READY shows, making room for them, so its first frames of play only
-// upload them.
-void VemoGraphic_PrefetchMinigameImages(int gameId);
+// A round of the minigame GAMEID is about to start: its how-to-play page `helpId` (none when
+// -1) and then its board pictures are decoded in the background now, while READY shows, making
+// room for them, so their first draws only upload them.
+void VemoGraphic_PrefetchMinigameImages(int gameId, int helpId);
 // The same for the pictures of a screen one tap away, given by image identifier: room is made
 // for them, so its first frame does not decode them.
 void VemoGraphic_PrefetchImageIDs(const std::vector<int>& ids);
