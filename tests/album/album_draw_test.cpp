@@ -60,6 +60,8 @@ class AlbumDraw : public AlbumBench {
   }
 
   void WritePictures() {
+    // The screens before the album: the title, the main menu, settings, the play menu.
+    for (int id : {13, 14, 16, 17, 18, 20, 21, 22, 23, 24}) Write(id, Picture(480, 320, {40, 40, 40, 255}));
     Write(25, Picture(480, 320, kBackground));
     Write(26, Picture(480, 320, {30, 30, 30, 255}));
     for (int page = 0; page < kTrumbeloxAlbumPageCount; ++page) Write(29 + page, Picture(480, 208, kPageColours[page]));
@@ -190,6 +192,30 @@ TEST_F(AlbumDraw, ARoundsHowToPlayPageIsDecodedAheadAndShownOnceItsGateOpens) {
   const Picture opening = Draw();
   EXPECT_TRUE(Near(At(opening, page), kHelpColour)) << Show(At(opening, page));
   EXPECT_EQ(engine::perf::Images().decodes, decodes) << "the page decoded in the frame";
+}
+
+// Each screen has the pictures of the next ones decoded while it shows: the logo the title's,
+// the title the main menu's, the main menu the play menu's and settings'.
+TEST_F(AlbumDraw, EachScreenHasTheNextOnesPicturesDecodedAhead) {
+  struct Step {
+    int from, to;
+  };
+  for (const Step step : {Step{TRUMBELOX_STATE_LOGO, TRUMBELOX_STATE_TITLE},
+                          Step{TRUMBELOX_STATE_TITLE, TRUMBELOX_STATE_REQUEST_MAINMENU},
+                          Step{TRUMBELOX_STATE_MAINMENU, TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY},
+                          Step{TRUMBELOX_STATE_MAINMENU, TRUMBELOX_STATE_REQUEST_SETTING}}) {
+    SCOPED_TRACE(step.to);
+    engine::KeptTextures::releaseAll();
+    engine::ImageCache::shared()->clear();
+    TRUMBELOX_DATABASE_Initialize();
+    TRUMBELOX_STATE_Set(step.from);
+    engine::ImageCache::shared()->waitForPrefetch();
+    const std::uint64_t decodes = engine::perf::Images().decodes;
+    TRUMBELOX_STATE_Set(step.to);
+    Draw();
+    EXPECT_GT(ZrCCTexture2DManager::SharedObject()->Count(), 0) << "the screen drew its pictures";
+    EXPECT_EQ(engine::perf::Images().decodes, decodes);
+  }
 }
 
 TEST_F(AlbumDraw, BothPagesShowWhileSliding) {

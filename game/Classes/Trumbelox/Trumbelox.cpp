@@ -1,5 +1,7 @@
 #include "Trumbelox/Trumbelox.h"
 
+#include <vector>
+
 #include "App/GameScene.h"
 #include "Minigame/MinigameBase.h"
 #include "Trumbelox/TrumbeloxAlbum.h"
@@ -114,6 +116,31 @@ const StateScreen kStateScreens[] = {
      TRUMBELOX_STATE_DEBUG_GAMESELECT_Draw},
 };
 
+// The pictures of the screens a tap (or the logo's wait) away from a screen, decoded in the
+// background while it shows, room made for them: the next screen's first frame only uploads
+// them. The play menu has the album's (EnterPlayMenu); a round brings its own; the main menu's
+// are still decoded when settings goes back to it.
+struct PicturesAhead {
+  int id;
+  std::vector<int> pictures;
+};
+const std::vector<PicturesAhead>& PicturesAheadTable() {
+  static const std::vector<PicturesAhead> table = {
+      {TRUMBELOX_STATE_LOGO, {TRUMBELOX_IMAGE_TITLE, TRUMBELOX_IMAGE_TITLE_ANI}},
+      {TRUMBELOX_STATE_TITLE, {TRUMBELOX_IMAGE_MAINMENU_1, TRUMBELOX_IMAGE_MAINMENU_2}},
+      {TRUMBELOX_STATE_MAINMENU,
+       {TRUMBELOX_IMAGE_PLAYMENU_1, TRUMBELOX_IMAGE_PLAYMENU_2, TRUMBELOX_IMAGE_PLAYMENU_2P, TRUMBELOX_IMAGE_SETTING,
+        TRUMBELOX_IMAGE_SETTING_RIGHTHAND, TRUMBELOX_IMAGE_SETTING_SOUND_OFF}},
+  };
+  return table;
+}
+
+void PrefetchPicturesAhead(int id) {
+  for (const PicturesAhead& ahead : PicturesAheadTable()) {
+    if (ahead.id == id) VemoGraphic_PrefetchImageIDs(ahead.pictures);
+  }
+}
+
 const StateEntry* EntryOf(int id) {
   for (const StateEntry& entry : kStateEntries) {
     if (entry.id == id) return &entry;
@@ -179,6 +206,7 @@ void TRUMBELOX_STATE_Set(int id) {
   }
   g_trumbelox.oldState = g_trumbelox.state;
   g_trumbelox.state = stored;
+  PrefetchPicturesAhead(stored);
   VemoTime_LASTTIME_Update();
   if (g_trumbelox.oldState == TRUMBELOX_STATE_TITLE && g_pGameSceneLayer != nullptr) {
     g_pGameSceneLayer->Title_Version_Label_Active(false);

@@ -15,8 +15,8 @@
 namespace {
 
 enum PlayMenuImage {
-  PLAYMENU_IMAGE_1 = 22,  // alternates with the next every 0.5 s
-  PLAYMENU_IMAGE_2P = 24,  // drawn over it in two-player play
+  PLAYMENU_IMAGE_1 = TRUMBELOX_IMAGE_PLAYMENU_1,
+  PLAYMENU_IMAGE_2P = TRUMBELOX_IMAGE_PLAYMENU_2P,
 };
 constexpr double kPlayMenuFramesPerSecond = 2.0;
 

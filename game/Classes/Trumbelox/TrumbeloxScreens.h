@@ -12,6 +12,9 @@ enum TrumbeloxImage {
   TRUMBELOX_IMAGE_INGAME_MENU = 19,
   TRUMBELOX_IMAGE_SETTING_RIGHTHAND = 20,
   TRUMBELOX_IMAGE_SETTING_SOUND_OFF = 21,
+  TRUMBELOX_IMAGE_PLAYMENU_1 = 22,  // alternates with the next every 0.5 s
+  TRUMBELOX_IMAGE_PLAYMENU_2 = 23,
+  TRUMBELOX_IMAGE_PLAYMENU_2P = 24,  // drawn over it in two-player play
 };
 
 // The game's page in the store, opened from the main menu and from the game-over popups.
