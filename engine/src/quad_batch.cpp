@@ -36,10 +36,16 @@ constexpr double kFarPixels = 1 << 24;
 // Earlier quads are tested against at most this many of the later opaque ones (the largest
 // first would be better, but a frame has only a few screens' worth of opaque pictures).
 constexpr std::size_t kMaxCovers = 64;
-// A quad partly hidden is drawn under a smaller scissor box only when that spares at least
-// this many pixels: a box of its own parts it from the quads it would be drawn with in one
-// call, which costs about as much as filling a patch of 64 × 64 pixels.
-constexpr long long kMinTrimmedPixels = 64 * 64;
+// A quad (or a part of one) under a scissor box of its own is a draw call of its own, parted
+// from the quads it would be drawn with in one call. With one thread of the software
+// rasterizer a call costs about as much as filling this many pixels (some 60 µs against 8 ns a
+// pixel in the 960 x 640 window): a quad is drawn in parts only when that spares at least as
+// many pixels for each call more.
+constexpr long long kDrawCallPixels = 8192;
+// Drawing the opaque part of a picture with blending off spares only the blend, a part of what
+// its pixels cost: a picture is split at its opaque bands or box only when they are this many
+// times larger than the calls it costs.
+constexpr long long kBlendShare = 3;
 constexpr float kNone = std::numeric_limits<float>::infinity();
 // A linear sample blends the two texels nearest its point: one texel in from the edge of an
 // opaque band, both are in it.
@@ -47,7 +53,7 @@ constexpr float kFilterTexels = 1.0f;
 constexpr int kMaxCoversPerQuad = 5;  // the whole quad, or a band along each edge and its opaque box
 // A quad with a later opaque one over its middle is drawn around it, under up to four boxes,
 // only when that spares pixels for all three more draw calls.
-constexpr long long kMinAroundPixels = 3 * kMinTrimmedPixels;
+constexpr long long kMinAroundPixels = 3 * kDrawCallPixels;
 // How far, in pixels or texels, an edge may lie from a whole one and still count as on it for
 // sampling one to one: far above the float error of a transform of coordinates up to a few
 // thousand, and a sample that far off a texel centre takes nothing from the next texel even
@@ -440,7 +446,7 @@ bool KeepBlended(const Quad& q, const Footprints& f, const PixelBox& box, bool b
   for (const PixelBox& hole : {f.clear_columns, f.clear_rows}) {
     long long spared = 0;
     for (const PixelBox& b : boxes) spared += Overlap(b, hole);
-    if (spared < kMinTrimmedPixels) continue;
+    if (spared < kDrawCallPixels * static_cast<long long>(boxes.size())) continue;  // a call more for each
     CutAllAround(&boxes, hole);
     cut = true;
   }
@@ -469,7 +475,8 @@ bool SplitAtBands(const Quad& q, const Footprints& f, const PixelBox& seen, std:
   if (bands.empty()) return false;
   rest.assign(1, seen);
   for (const PixelBox& band : bands) CutAllAround(&rest, band);
-  if (seen.Area() - AreaOf(rest) < kMinTrimmedPixels) return false;
+  const long long calls_more = static_cast<long long>(bands.size() + rest.size()) - 1;
+  if (seen.Area() - AreaOf(rest) < kBlendShare * kDrawCallPixels * calls_more) return false;
   // Bands that overlap draw the same texels there.
   for (const PixelBox& band : bands) KeepPiece(q, band, true, pieces, kept);
   for (const PixelBox& part : rest) *cleared = KeepBlended(q, f, part, true, pieces, kept) || *cleared;
@@ -678,7 +685,7 @@ void Flush() {
       CutAllAround(&around, *middle);
       ++g_last.around;
     }
-    const bool trimmed = reach.Area() - seen.Area() >= kMinTrimmedPixels;
+    const bool trimmed = reach.Area() - seen.Area() >= kDrawCallPixels;
     if (trimmed) ++g_last.trimmed;
     const bool boxed = trimmed || around.size() != 1;
     q.exact = f.exact;
