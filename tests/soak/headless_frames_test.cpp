@@ -33,7 +33,13 @@ constexpr int kFramesPerScreen = 10;
 // the process where it is, while unflushed ones add some 370 MB.
 constexpr int kWarmUpFrames = 300;
 constexpr int kMeasuredFrames = 600;
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer holds freed blocks back in its quarantine, and how much of that is
+// resident depends on the driver's threads: flushed frames grow it by 13 to 90 MB here.
+constexpr long long kAllowedGrowthBytes = 160LL * 1024 * 1024;
+#else
 constexpr long long kAllowedGrowthBytes = 32LL * 1024 * 1024;
+#endif
 
 std::vector<engine::Texture2D*> MakePictures(int seed) {
   std::vector<engine::Texture2D*> pictures;
