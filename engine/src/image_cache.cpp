@@ -101,7 +101,10 @@ ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
         ++stats_.hits;
         *out = it->second.image;
-        if (textures_.count(path) != 0) eraseLocked(it);  // the texture takes the pixels over
+        if (textures_.count(path) != 0) {
+          eraseLocked(it);  // the texture takes the pixels over
+          wanted_.erase(path);
+        }
         return Result::kFromMemory;
       }
       eraseLocked(it);  // the file changed since it was decoded
@@ -130,11 +133,13 @@ ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
   return Result::kDecoded;
 }
 
-void ImageCache::prefetch(std::vector<std::string> paths) { queuePrefetch(std::move(paths), false); }
+void ImageCache::prefetch(std::vector<std::string> paths) { queuePrefetch(std::move(paths), false, false); }
 
-void ImageCache::prefetchAhead(std::vector<std::string> paths) { queuePrefetch(std::move(paths), true); }
+void ImageCache::prefetchAhead(std::vector<std::string> paths) { queuePrefetch(std::move(paths), true, false); }
 
-void ImageCache::queuePrefetch(std::vector<std::string> paths, bool mayEvict) {
+void ImageCache::prefetchAheadAfter(std::vector<std::string> paths) { queuePrefetch(std::move(paths), true, true); }
+
+void ImageCache::queuePrefetch(std::vector<std::string> paths, bool mayEvict, bool afterPending) {
   if (PlatformPictures* platform = PlatformPictures::shared()) {
     platform->prefetch(paths);
     return;
@@ -143,7 +148,13 @@ void ImageCache::queuePrefetch(std::vector<std::string> paths, bool mayEvict) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (stopping_) return;
-    pending_.assign(std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
+    // Only pictures wanted as soon join the queue; the others give way to the new ones.
+    if (!afterPending || pendingMayEvict_ != mayEvict) {
+      pending_.clear();
+      wanted_.clear();
+    }
+    if (mayEvict) wanted_.insert(paths.begin(), paths.end());
+    pending_.insert(pending_.end(), std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
     pendingMayEvict_ = mayEvict;
     if (pending_.empty() || workerRunning_) return;
     // A decoder that ran out of work has left its loop (it only needs the lock to say so).
@@ -221,11 +232,7 @@ void ImageCache::insertLocked(const std::string& path, const FileIdentity& file,
   const std::size_t room = roomLocked();
   if (bytes > room) return;  // would not fit even alone
   if (textures_.count(path) != 0) return;  // a texture holds it already
-  if (mayEvict) {
-    evictToLocked(room - bytes);
-  } else if (held_ + bytes > room) {
-    return;
-  }
+  if (mayEvict ? !evictUnwantedToLocked(room - bytes) : held_ + bytes > room) return;
   auto existing = entries_.find(path);
   if (existing != entries_.end()) eraseLocked(existing);
   lru_.push_front(path);
@@ -251,10 +258,23 @@ void ImageCache::stopPrefetch() {
 }
 
 void ImageCache::evictToLocked(std::size_t budget) {
+  evictUnwantedToLocked(budget);
   while (held_ > budget && !lru_.empty()) {
     eraseLocked(entries_.find(lru_.back()));
     ++stats_.evictions;
   }
+}
+
+bool ImageCache::evictUnwantedToLocked(std::size_t budget) {
+  for (auto it = lru_.end(); held_ > budget && it != lru_.begin();) {
+    --it;
+    if (wanted_.count(*it) != 0) continue;
+    const std::string path = *it;
+    it = std::next(it);  // erasing moves nothing else in the list
+    eraseLocked(entries_.find(path));
+    ++stats_.evictions;
+  }
+  return held_ <= budget;
 }
 
 void ImageCache::workerMain() {
@@ -268,7 +288,16 @@ void ImageCache::workerMain() {
     pending_.pop_front();
     const bool known = entries_.count(path) != 0;
     const bool mayEvict = pendingMayEvict_;
-    const std::size_t room = mayEvict ? roomLocked() : (roomLocked() > held_ ? roomLocked() - held_ : 0);
+    // Ahead, all but the pictures still wanted ahead can make room; else only the free room.
+    std::size_t taken = held_;
+    if (mayEvict) {
+      taken = 0;
+      for (const std::string& other : wanted_) {
+        auto entry = entries_.find(other);
+        if (entry != entries_.end()) taken += PixelBytes(entry->second.image);
+      }
+    }
+    const std::size_t room = roomLocked() > taken ? roomLocked() - taken : 0;
     if (known && mayEvict) lru_.splice(lru_.begin(), lru_, entries_.find(path)->second.lru);  // wanted soon
     busy_ = !known && room > 0 && textures_.count(path) == 0;
     if (busy_) {

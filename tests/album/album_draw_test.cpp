@@ -36,6 +36,10 @@ constexpr Rgba kPopupLockColour{255, 128, 0, 255};
 constexpr int kPageStripY = 66;
 constexpr Point kHelpPoint = {180, 200};
 constexpr Point kBannerPoint = {240, 88};
+// The round flow's pictures: background, windows, READY, GO, gates, results, game over, bombs,
+// the explosion and the stamp.
+constexpr int kRoundFlowFirstPicture = 43;
+constexpr int kRoundFlowLastPicture = 88;
 
 Rgba Over(Rgba top, double alpha, Rgba below) {
   const auto mix = [alpha](int a, int b) { return static_cast<std::uint8_t>(alpha * a + (1.0 - alpha) * b + 0.5); };
@@ -71,6 +75,8 @@ class AlbumDraw : public AlbumBench {
     Write(37, Picture(140, 19, {90, 90, 90, 255}));
     Write(28, Picture(240, 280, kPopupColour));
     Write(27, Picture(205, 40, kPopupLockColour));
+    // The round flow's frames, see-through, so that what lies under them shows.
+    for (int id = kRoundFlowFirstPicture; id <= kRoundFlowLastPicture; ++id) Write(id, Picture(240, 297, {0, 0, 0, 0}));
     for (int gameId = 0; gameId < kMinigameCount; ++gameId) {  // a challenge's rounds play any of them
       Write(471 + gameId, Picture(240, 250, kHelpColour));
       Write(526 + gameId, Picture(240, 250, kHelpColour));
@@ -184,14 +190,46 @@ TEST_F(AlbumDraw, ARoundsHowToPlayPageIsDecodedAheadAndShownOnceItsGateOpens) {
   while (TRUMBELOX_STATE_Get() != TRUMBELOX_STATE_MINIGAME || MINIGAME_BASE_STATE_Get() != MINIGAME_STATE_READY)
     Frame();
   engine::ImageCache::shared()->waitForPrefetch();
-  const std::uint64_t decodes = engine::perf::Images().decodes;
   const Point page = {120, 200};  // on the board the player does not play on (the default hand's left)
-  const Picture shut = Draw();
+  const Picture shut = Draw();  // decodes the frames READY shows first, but not the page
+  const std::uint64_t decodes = engine::perf::Images().decodes;
   EXPECT_FALSE(Near(At(shut, page), kHelpColour)) << "drawn under the shut gate";
   Frames(kFramesPerSecond / 4);  // the gate has begun to open
   const Picture opening = Draw();
   EXPECT_TRUE(Near(At(opening, page), kHelpColour)) << Show(At(opening, page));
   EXPECT_EQ(engine::perf::Images().decodes, decodes) << "the page decoded in the frame";
+}
+
+// Once a round's first frame is drawn, each step of the round flow has the pictures of the steps
+// after it decoded while it shows (given the background decoder the time a step lasts): no
+// later frame of the round decodes one, up to the next round's READY.
+TEST_F(AlbumDraw, TheRoundFlowsNextStepsAreDecodedAheadOfTheirFrames) {
+  engine::KeptTextures::releaseAll();
+  engine::ImageCache::shared()->clear();
+  EnterAlbum(kTrumbeloxPlayModeOnePlayer);
+  Frame();
+  StartChallenge(0);
+  while (TRUMBELOX_STATE_Get() != TRUMBELOX_STATE_MINIGAME || MINIGAME_BASE_STATE_Get() != MINIGAME_STATE_READY)
+    Frame();
+  const int round = MINIGAME_BASE_ROUND_Get();
+  Draw();  // READY's first frame decodes what it shows
+  engine::ImageCache::shared()->waitForPrefetch();
+  const std::uint64_t decodes = engine::perf::Images().decodes;
+  Tap({360, 160});  // off the menu button: the round starts
+  std::vector<int> seen;
+  for (int frame = 0; frame < 30 * kFramesPerSecond && InRun() && MINIGAME_BASE_ROUND_Get() == round; ++frame) {
+    const int state = MINIGAME_BASE_STATE_Get();
+    if (seen.empty() || seen.back() != state) {
+      seen.push_back(state);
+      engine::ImageCache::shared()->waitForPrefetch();
+    }
+    Draw();
+    EXPECT_EQ(engine::perf::Images().decodes, decodes) << "decoded in a frame of round-flow state " << state;
+    if (HasFailure()) break;
+    Frame();
+  }
+  EXPECT_EQ(seen, (std::vector<int>{MINIGAME_STATE_READY_GO, MINIGAME_STATE_PLAY, MINIGAME_STATE_SHOW_CLOSEGATE,
+                                    MINIGAME_STATE_SHOW_RESULT}));
 }
 
 // Each screen has the pictures of the next ones decoded while it shows: the logo the title's,

@@ -207,6 +207,28 @@ TEST_F(ImageCacheTest, PrefetchAheadMakesRoomForTheRoundsPictures) {
   EXPECT_EQ(Load(next), Result::kFromMemory);
 }
 
+// A queue ahead larger than the budget decodes its first pictures, which the later ones do not
+// push out; a queue behind it waits for room as well, and a new queue in its place makes room.
+TEST_F(ImageCacheTest, PicturesWantedAheadAreNotPushedOutByThoseAfterThem) {
+  cache_.setByteBudget(3 * Bytes(4, 4));
+  std::vector<std::string> round;
+  for (int i = 0; i < 5; ++i) round.push_back(WritePicture("round" + std::to_string(i) + ".png", 4, 4, 0x10 * i));
+  cache_.prefetchAhead(round);
+  cache_.waitForPrefetch();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(cache_.contains(round[i]), i < 3) << round[i];
+
+  const std::string after = WritePicture("after.png", 4, 4, 0x70);
+  cache_.prefetchAheadAfter({after});
+  cache_.waitForPrefetch();
+  EXPECT_FALSE(cache_.contains(after)) << "queued behind pictures still wanted";
+  EXPECT_EQ(Load(round[0]), Result::kFromMemory);
+
+  cache_.prefetchAhead({after});
+  cache_.waitForPrefetch();
+  EXPECT_TRUE(cache_.contains(after));
+  EXPECT_FALSE(cache_.contains(round[1])) << "the least recently used made room";
+}
+
 }  // namespace
 
 // A platform's own decoder (the browser's on the web) holding some pictures by path.

@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/image.h"
@@ -57,8 +58,12 @@ class ImageCache {
   // of the budget. A later call replaces what is still waiting. Files that fail are skipped.
   void prefetch(std::vector<std::string> paths);
   // The same for pictures about to be drawn: room is made for them by pushing out the least
-  // recently used pictures.
+  // recently used pictures, but never one of those still wanted from the same queue (a queue
+  // larger than the budget decodes what fits and leaves the rest to their frames).
   void prefetchAhead(std::vector<std::string> paths);
+  // The same, queued behind the pictures still waiting to be decoded ahead instead of replacing
+  // them: what comes after them is wanted after them.
+  void prefetchAheadAfter(std::vector<std::string> paths);
   // Blocks until the background decoder has nothing left to do.
   void waitForPrefetch();
   // Drops the pictures still waiting to be decoded ahead and waits for the decoder to stop.
@@ -116,8 +121,11 @@ class ImageCache {
   void insertLocked(const std::string& path, const FileIdentity& file, const Image& image, bool mayEvict);
   void eraseLocked(std::unordered_map<std::string, Entry>::iterator it);
   void evictToLocked(std::size_t budget);
+  // Evicts, least recently used first, pictures not wanted ahead down to `budget`; false when
+  // they are not enough.
+  bool evictUnwantedToLocked(std::size_t budget);
   void workerMain();
-  void queuePrefetch(std::vector<std::string> paths, bool mayEvict);
+  void queuePrefetch(std::vector<std::string> paths, bool mayEvict, bool afterPending);
   std::size_t roomLocked() const { return budget_ > reserved_ ? budget_ - reserved_ : 0; }
 
   mutable std::mutex mutex_;
@@ -133,6 +141,9 @@ class ImageCache {
   std::condition_variable idle_;
   std::deque<std::string> pending_;
   bool pendingMayEvict_ = false;  // the pictures waiting are wanted soon: room is made for them
+  // The pictures queued ahead since the queue was last replaced, until drawn: room is not made
+  // for one of them by pushing out another.
+  std::unordered_set<std::string> wanted_;
   bool busy_ = false;
   bool stopping_ = false;
   // The decoder runs only while it has pictures to decode; a finished one is joined before the

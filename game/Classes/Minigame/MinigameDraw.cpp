@@ -9,6 +9,7 @@
 #include "Minigame/MinigameTimeManager.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
+#include "Trumbelox/TrumbeloxPopup.h"
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoString.h"
 #include "ZrLib/ZrCC/System/ZrCCSystem.h"
@@ -150,7 +151,50 @@ int WholeSecondsUp(double seconds) {
 
 bool OnePlayer() { return MINIGAME_BASE_PLAYMODE_Get() == kMinigamePlayModeOnePlayer; }
 
+// Pictures `first` to `last`.
+void AddRange(std::vector<int>* ids, int first, int last) {
+  for (int id = first; id <= last; ++id) ids->push_back(id);
+}
+
 }  // namespace
+
+std::vector<int> MINIGAME_BASE_PICTURES_Ahead(int state) {
+  std::vector<int> ids;
+  switch (state) {
+    case MINIGAME_STATE_READY:  // behind the minigame's: the gate opening, the blink, GO
+      for (int step = 1; OnePlayer() && step <= kThreeStepLast; ++step) ids.push_back(IMAGE_GATE_CLOSED - step);
+      ids.push_back(IMAGE_READY + 1);
+      AddRange(&ids, IMAGE_GO, IMAGE_GO + kThreeStepLast);
+      break;
+    case MINIGAME_STATE_READY_GO:  // the bomb timer from PLAY's first frame, then the explosion
+      AddRange(&ids, IMAGE_BOMB_SLOW, IMAGE_BOMB_DIGITS);
+      AddRange(&ids, IMAGE_EXPLOSION, IMAGE_EXPLOSION + 1);
+      break;
+    case MINIGAME_STATE_SHOW_CLOSEGATE:  // the outcome is settled: its result frames and stamp
+      for (int player = 0; player < MINIGAME_STATE_PlayingBoards(); ++player) {
+        const int result = MINIGAME_BASE_PLAYER_SUCCESS_Get(player) != 0 ? IMAGE_RESULT_SUCCESS : IMAGE_RESULT_FAIL;
+        AddRange(&ids, result, result + 1);
+      }
+      for (int player = 0; player < MINIGAME_STATE_PlayingBoards(); ++player) {
+        const MinigameStamp stamp = MINIGAME_STATE_SHOW_RESULT_Stamp(player);
+        if (stamp == MINIGAME_STAMP_NONE) continue;
+        ids.push_back(IMAGE_STAMP_TOOL);
+        ids.push_back(stamp);
+      }
+      break;
+    case MINIGAME_STATE_SHOW_RESULT:  // the game-over frames, when the run ends here
+      if (!MINIGAME_STATE_SHOW_RESULT_GameOverFollows()) break;
+      AddRange(&ids, IMAGE_GAMEOVER_CLOSE, IMAGE_GAMEOVER_CLOSE + kThreeStepLast);
+      if (!OnePlayer()) AddRange(&ids, IMAGE_GAMEOVER_LOSE, IMAGE_GAMEOVER_WIN + 1);
+      break;
+    case MINIGAME_STATE_GAMEOVER_CLOSE:  // the popup that opens over them
+      ids = TRUMBELOX_POPUP_Pictures();
+      break;
+    default:
+      break;
+  }
+  return ids;
+}
 
 void MINIGAME_BASE_BACKGROUND_Draw() {
   if (MINIGAME_BASE_STATE_Get() == MINIGAME_STATE_PLAY) {

@@ -76,6 +76,13 @@ void MINIGAME_STATE_GAMEOVER_CLOSE_Process();
 
 // The bound minigame's how-to-play page in the device's language.
 int MINIGAME_BASE_HELP_ImageID();
+// The round flow's pictures first drawn after `state`'s first frame, roughly in the order they
+// appear, for decoding them in the background while it shows (those of READY behind its
+// minigame's own).
+std::vector<int> MINIGAME_BASE_PICTURES_Ahead(int state);
+// Whether the result being shown ends the run with the game-over frames (a last heart lost
+// outside the mini album).
+bool MINIGAME_STATE_SHOW_RESULT_GameOverFollows();
 
 // Its drawing, called only from MINIGAME_BASE_Draw.
 void MINIGAME_BASE_BACKGROUND_Draw();

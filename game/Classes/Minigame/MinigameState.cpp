@@ -350,6 +350,9 @@ void MINIGAME_BASE_STATE_Set(int id) {
     if (state->enter != nullptr) state->enter();
     stored = state->stored;
   }
+  // Behind the round's own pictures still decoding, if any.
+  const std::vector<int> ahead = MINIGAME_BASE_PICTURES_Ahead(id);
+  if (!ahead.empty()) VemoGraphic_PrefetchImageIDsAfterPending(ahead);
   Base().state = stored;
   MINIGAME_TIMEMANAGER_LASTTIME_Update();
 }
@@ -374,6 +377,13 @@ VemoRect MINIGAME_STATE_READY_MenuButton() {
   MINIGAME_BASE_GetOffset(Player(1), &x, &y);
   return {static_cast<int>(x) + kMinigameMenuButtonX, static_cast<int>(y) + kMinigameMenuButtonY,
           kMinigameMenuButtonWidth, kMinigameMenuButtonHeight};
+}
+
+bool MINIGAME_STATE_SHOW_RESULT_GameOverFollows() {
+  if (TRUMBELOX_MINIALBUM_GetActive()) return false;
+  bool lost = FailedOnLastHeart(0);
+  if (TwoPlayers()) lost = lost || FailedOnLastHeart(1);
+  return lost;
 }
 
 MinigameStamp MINIGAME_STATE_SHOW_RESULT_Stamp(int player) {

@@ -124,3 +124,8 @@ void TRUMBELOX_POPUP_Draw() {
     }
   }
 }
+
+std::vector<int> TRUMBELOX_POPUP_Pictures() {
+  if (OnePlayer()) return {POPUP_IMAGE_1P_GAMEOVER, POPUP_IMAGE_1P_HIGHSCORE, POPUP_IMAGE_1P_HIGHSCORE_ANI};
+  return {POPUP_IMAGE_2P_GAMEOVER, POPUP_IMAGE_2P_DRAW};
+}

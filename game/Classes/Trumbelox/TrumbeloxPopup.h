@@ -3,6 +3,8 @@
 // popup and draws it over the run, which keeps being drawn.
 #pragma once
 
+#include <vector>
+
 enum TrumbeloxPopupType {
   TRUMBELOX_POPUP_NONE = 0,
   TRUMBELOX_POPUP_GAMEOVER = 1,   // one player: game over; two players: a draw
@@ -18,3 +20,5 @@ bool TRUMBELOX_POPUP_IsActive();
 void TRUMBELOX_POPUP_Process();
 void TRUMBELOX_POPUP_Touch();
 void TRUMBELOX_POPUP_Draw();
+// The pictures the game-over popups of the play mode draw, for decoding them ahead.
+std::vector<int> TRUMBELOX_POPUP_Pictures();

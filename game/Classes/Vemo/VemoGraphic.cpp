@@ -196,14 +196,26 @@ void VemoGraphic_PrefetchMinigameImages(int gameId, int helpId) {
   engine::ImageCache::shared()->prefetchAhead(std::move(paths));
 }
 
-void VemoGraphic_PrefetchImageIDs(const std::vector<int>& ids) {
+namespace {
+
+std::vector<std::string> PathsOf(const std::vector<int>& ids) {
   std::vector<std::string> paths;
   for (int id : ids) {
     if (id < kVemoGraphicFirstImageId || id > kVemoGraphicLastImageId || kVemoGraphicImageTable[id].file == nullptr)
       continue;
     paths.push_back(ZrCCDirectoryManager::FullPathFromRelativePath(kVemoGraphicImageTable[id].file).StandardString());
   }
-  engine::ImageCache::shared()->prefetchAhead(std::move(paths));
+  return paths;
+}
+
+}  // namespace
+
+void VemoGraphic_PrefetchImageIDs(const std::vector<int>& ids) {
+  engine::ImageCache::shared()->prefetchAhead(PathsOf(ids));
+}
+
+void VemoGraphic_PrefetchImageIDsAfterPending(const std::vector<int>& ids) {
+  engine::ImageCache::shared()->prefetchAheadAfter(PathsOf(ids));
 }
 
 void VemoGraphic_FreeAllImgFromResourceStock() { ZrCCTexture2DManager::SharedObject()->Remove(); }

@@ -56,6 +56,9 @@ void VemoGraphic_PrefetchMinigameImages(int gameId, int helpId);
 // The same for the pictures of a screen one tap away, given by image identifier: room is made
 // for them, so its first frame does not decode them.
 void VemoGraphic_PrefetchImageIDs(const std::vector<int>& ids);
+// The same for pictures wanted after those still waiting to be decoded: queued behind them (a
+// round's next steps behind its minigame's pictures).
+void VemoGraphic_PrefetchImageIDsAfterPending(const std::vector<int>& ids);
 
 // Both release every loaded picture; the next draw of each loads it again.
 void VemoGraphic_FreeAllImgFromResourceStock();
