@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 
 #include <cairo.h>
+#include <png.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -230,6 +233,61 @@ TEST(RenderPicture, DrawsIntoATransparentSurfaceOfTheSizeAndEncodesPng) {
   EXPECT_EQ(argb(1, 2), 0xffff0000u);
   EXPECT_EQ(argb(4, 1), 0x00000000u);
   cairo_surface_destroy(back);
+}
+
+// The PNG of a surface: RGB when every pixel is opaque, else RGBA with the colour taken out of
+// its premultiplied form; every row stored unfiltered (filter byte 0), the quickest to decode.
+TEST(EncodePng, OpaqueIsRgbSeeThroughIsStraightRgbaAndNoRowIsFiltered) {
+  struct Case {
+    const char* name;
+    std::uint32_t pixel;  // premultiplied 0xAARRGGBB, the whole surface
+    int colourType;
+    std::vector<std::uint8_t> rgba;  // the first pixel read back
+  };
+  const Case cases[] = {
+      {"opaque", 0xff0a141eu, PNG_COLOR_TYPE_RGB, {10, 20, 30, 255}},
+      {"half see-through", 0x80402000u, PNG_COLOR_TYPE_RGB_ALPHA, {128, 64, 0, 128}},
+      {"clear", 0x00000000u, PNG_COLOR_TYPE_RGB_ALPHA, {0, 0, 0, 0}},
+  };
+  constexpr int kWidth = 7;
+  constexpr int kHeight = 5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        std::memcpy(data + y * cairo_image_surface_get_stride(surface) + 4 * x, &c.pixel, sizeof c.pixel);
+    cairo_surface_mark_dirty(surface);
+    std::string error;
+    const std::vector<std::uint8_t> png = assetgen::EncodePng(surface, &error);
+    cairo_surface_destroy(surface);
+    ASSERT_GT(png.size(), 33u) << error;
+    EXPECT_EQ(png[25], c.colourType);  // IHDR's colour type
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_memory(&image, png.data(), png.size()), 0) << image.message;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0) << image.message;
+    EXPECT_EQ(std::vector<std::uint8_t>(pixels.begin(), pixels.begin() + 4), c.rgba);
+
+    // The image data, inflated: a filter byte before each row.
+    std::vector<std::uint8_t> packed;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+      const std::size_t length = (std::size_t{png[at]} << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
+      if (std::memcmp(&png[at + 4], "IDAT", 4) == 0) packed.insert(packed.end(), &png[at + 8], &png[at + 8] + length);
+      at += length + 12;
+    }
+    const std::size_t rowBytes = 1 + kWidth * (c.colourType == PNG_COLOR_TYPE_RGB ? 3 : 4);
+    std::vector<std::uint8_t> rows(rowBytes * kHeight);
+    uLongf size = rows.size();
+    ASSERT_EQ(uncompress(rows.data(), &size, packed.data(), packed.size()), Z_OK);
+    ASSERT_EQ(size, rows.size());
+    for (int y = 0; y < kHeight; ++y) EXPECT_EQ(rows[y * rowBytes], PNG_FILTER_VALUE_NONE) << "row " << y;
+  }
 }
 
 TEST(RenderPicture, ReportsAnImpossibleSurface) {

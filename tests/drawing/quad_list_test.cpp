@@ -232,7 +232,9 @@ TEST_F(QuadListTest, AGateAtAlphaOneIsDrawnWithOpaqueDoorsAndABlendedMiddle) {
       faded->Draw(0, 0, 480, 320);
       faded->Set_AlphaColor(1.0f);
     });
-    if (scale == 1.0f) EXPECT_EQ(figures.split, 1);
+    if (scale == 1.0f) {
+      EXPECT_EQ(figures.split, 1);
+    }
   }
   // The doors blue, the middle showing the background (the quadrants' lower left, blue too at
   // one side: look at the green lower right through the middle of a gate over it).

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 
+#include <png.h>
+
 #include "image_table.h"
 #include "style.h"
 
@@ -125,14 +127,121 @@ WriteResult WriteIfChanged(const std::string& path, const std::vector<std::uint8
   return WriteResult::kWritten;
 }
 
+namespace {
+
+constexpr int kPngBitDepth = 8;
+constexpr int kPngBestCompression = 9;
+constexpr std::uint32_t kOpaqueAlpha = 0xff;
+
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void NoFlush(png_structp) {}
+
+// libpng reports a failure by jumping back to the encoder with its message.
+[[noreturn]] void PngFailed(png_structp png, png_const_charp message) {
+  auto* error = static_cast<std::string*>(png_get_error_ptr(png));
+  *error = std::string("PNG encoding failed: ") + message;
+  png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+// The rows of the surface as PNG samples: RGB, or RGBA with the colour un-premultiplied the way
+// cairo's own writer does it (a clear pixel is all zero).
+std::vector<png_byte> SurfaceRows(cairo_surface_t* surface, bool withAlpha) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int channels = withAlpha ? 4 : 3;
+  std::vector<png_byte> rows(static_cast<std::size_t>(width) * height * channels);
+  png_byte* out = rows.data();
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* row = data + static_cast<std::size_t>(y) * stride;
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t pixel = 0;
+      std::memcpy(&pixel, row + 4 * x, sizeof pixel);  // native-endian 0xAARRGGBB
+      const std::uint32_t alpha = withAlpha ? pixel >> 24 : kOpaqueAlpha;
+      const std::uint32_t rgb[3] = {(pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff};
+      for (std::uint32_t c : rgb) *out++ = static_cast<png_byte>(alpha == 0 ? 0 : (c * 255 + alpha / 2) / alpha);
+      if (withAlpha) *out++ = static_cast<png_byte>(alpha);
+    }
+  }
+  return rows;
+}
+
+bool EveryPixelOpaque(cairo_surface_t* surface) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t pixel = 0;
+      std::memcpy(&pixel, data + static_cast<std::size_t>(y) * stride + 4 * x, sizeof pixel);
+      if ((pixel >> 24) != kOpaqueAlpha) return false;
+    }
+  }
+  return true;
+}
+
+// Writes the samples; false with *error set when libpng fails. No object with a destructor
+// lives in this frame, as libpng leaves it by a long jump.
+bool WritePngRows(const std::vector<png_byte>& rows, int width, int height, bool withAlpha,
+                  std::vector<std::uint8_t>* bytes, std::string* error) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, PngFailed, PngWarning);
+  if (png == nullptr) {
+    *error = "PNG encoding failed: out of memory";
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    *error = "PNG encoding failed: out of memory";
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png)) != 0) {  // PngFailed has set *error
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, bytes, AppendPngBytes, NoFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), kPngBitDepth,
+               withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, kPngBestCompression);
+  png_write_info(png, info);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * (withAlpha ? 4 : 3);
+  for (int y = 0; y < height; ++y) png_write_row(png, rows.data() + rowBytes * y);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> EncodePng(cairo_surface_t* surface, std::string* error) {
   std::vector<std::uint8_t> bytes;
   cairo_surface_flush(surface);
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    *error = std::string("PNG encoding failed: ") + cairo_status_to_string(status);
-    bytes.clear();
+  const cairo_format_t format = cairo_image_surface_get_format(surface);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+      (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) {
+    // Any other surface, as cairo writes it.
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
+    if (status != CAIRO_STATUS_SUCCESS) {
+      *error = std::string("PNG encoding failed: ") + cairo_status_to_string(status);
+      bytes.clear();
+    }
+    return bytes;
   }
+  const bool withAlpha = format == CAIRO_FORMAT_ARGB32 && !EveryPixelOpaque(surface);
+  const std::vector<png_byte> rows = SurfaceRows(surface, withAlpha);
+  if (!WritePngRows(rows, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                    withAlpha, &bytes, error))
+    bytes.clear();
   return bytes;
 }
 

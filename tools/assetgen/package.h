@@ -26,7 +26,11 @@ enum class WriteResult { kUnchanged, kWritten, kFailed };
 WriteResult WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes,
                            std::string* error);
 
-// The PNG bytes of an image surface; empty (with *error set) when cairo fails.
+// The PNG bytes of an image surface; empty (with *error set) when encoding fails. An ARGB
+// surface whose every pixel is opaque is written as RGB, as an RGB surface is; otherwise RGBA
+// with straight (not premultiplied) colour. Every row is stored unfiltered and packed at zlib's
+// best: for our flat-coloured art that is both the smallest file and the quickest to decode
+// (the game decodes whole screens of pictures while it plays).
 std::vector<std::uint8_t> EncodePng(cairo_surface_t* surface, std::string* error);
 
 // Renders one picture into a fresh transparent ARGB surface of its size times `scale` (pixels
