@@ -37,11 +37,7 @@ void EnterTitle() {
   if (g_pGameSceneLayer != nullptr) g_pGameSceneLayer->Title_Version_Label_Active(true);
 }
 
-// The album is one tap away from the play menu: its pictures decode while the menu shows.
-void EnterPlayMenu() {
-  PlayMainMenuMusic();
-  TRUMBELOX_MINIALBUM_PrefetchImages();
-}
+void EnterPlayMenu() { PlayMainMenuMusic(); }
 
 void EnterPlayMenuRequest() {
   EnterPlayMenu();
@@ -118,26 +114,37 @@ const StateScreen kStateScreens[] = {
 
 // The pictures of the screens a tap (or the logo's wait) away from a screen, decoded in the
 // background while it shows, room made for them: the next screen's first frame only uploads
-// them. The play menu has the album's (EnterPlayMenu); a round brings its own; the main menu's
-// are still decoded when settings goes back to it.
+// them. They come after the screen's own, so that the wish never pushes out one of those not
+// drawn yet (the play menu's second picture, which shows half a second in). A round brings its
+// own; the main menu's are still decoded when settings goes back to it.
 struct PicturesAhead {
   int id;
-  std::vector<int> pictures;
+  std::vector<int> own;
+  std::vector<int> next;
 };
 const std::vector<PicturesAhead>& PicturesAheadTable() {
   static const std::vector<PicturesAhead> table = {
-      {TRUMBELOX_STATE_LOGO, {TRUMBELOX_IMAGE_TITLE, TRUMBELOX_IMAGE_TITLE_ANI}},
-      {TRUMBELOX_STATE_TITLE, {TRUMBELOX_IMAGE_MAINMENU_1, TRUMBELOX_IMAGE_MAINMENU_2}},
+      {TRUMBELOX_STATE_LOGO, {TRUMBELOX_IMAGE_LOGO}, {TRUMBELOX_IMAGE_TITLE, TRUMBELOX_IMAGE_TITLE_ANI}},
+      {TRUMBELOX_STATE_TITLE,
+       {TRUMBELOX_IMAGE_TITLE, TRUMBELOX_IMAGE_TITLE_ANI},
+       {TRUMBELOX_IMAGE_MAINMENU_1, TRUMBELOX_IMAGE_MAINMENU_2}},
       {TRUMBELOX_STATE_MAINMENU,
+       {TRUMBELOX_IMAGE_MAINMENU_1, TRUMBELOX_IMAGE_MAINMENU_2},
        {TRUMBELOX_IMAGE_PLAYMENU_1, TRUMBELOX_IMAGE_PLAYMENU_2, TRUMBELOX_IMAGE_PLAYMENU_2P, TRUMBELOX_IMAGE_SETTING,
         TRUMBELOX_IMAGE_SETTING_RIGHTHAND, TRUMBELOX_IMAGE_SETTING_SOUND_OFF}},
+      {TRUMBELOX_STATE_MAINMENU_PLAY,
+       {TRUMBELOX_IMAGE_PLAYMENU_1, TRUMBELOX_IMAGE_PLAYMENU_2, TRUMBELOX_IMAGE_PLAYMENU_2P},
+       TRUMBELOX_MINIALBUM_Pictures()},
   };
   return table;
 }
 
 void PrefetchPicturesAhead(int id) {
   for (const PicturesAhead& ahead : PicturesAheadTable()) {
-    if (ahead.id == id) VemoGraphic_PrefetchImageIDs(ahead.pictures);
+    if (ahead.id != id) continue;
+    std::vector<int> pictures = ahead.own;
+    pictures.insert(pictures.end(), ahead.next.begin(), ahead.next.end());
+    VemoGraphic_PrefetchImageIDs(pictures);
   }
 }
 

@@ -289,10 +289,10 @@ void TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Draw() {
   if (PopupOpen()) DrawPopup();
 }
 
-void TRUMBELOX_MINIALBUM_PrefetchImages() {
+std::vector<int> TRUMBELOX_MINIALBUM_Pictures() {
   std::vector<int> ids;
   for (int background = 0; background < kAlbumBackgrounds; ++background) ids.push_back(ALBUM_IMAGE_BG + background);
   for (int page = 0; page < kTrumbeloxAlbumPageCount; ++page) ids.push_back(ALBUM_IMAGE_PAGE + page);
   for (int id : {ALBUM_IMAGE_POPUP, ALBUM_IMAGE_POPUP_LOCK, ALBUM_IMAGE_LOCK, ALBUM_IMAGE_PAGE_DIGITS}) ids.push_back(id);
-  VemoGraphic_PrefetchImageIDs(ids);
+  return ids;
 }

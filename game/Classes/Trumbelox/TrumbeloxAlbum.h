@@ -8,6 +8,8 @@
 // is entered from the play menu and kept while an album run plays.
 #pragma once
 
+#include <vector>
+
 constexpr int kTrumbeloxAlbumPageCount = 6;
 constexpr int kTrumbeloxAlbumIconColumns = 5;
 constexpr int kTrumbeloxAlbumIconRows = 2;
@@ -22,9 +24,9 @@ void TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Draw();
 // Whether the icon of gameId shows its lock in the chosen play mode: not cleared in that mode,
 // or its minigame not built yet (such an icon cannot start a challenge either).
 bool TRUMBELOX_MINIALBUM_ICON_IsLocked(int gameId);
-// Has the album's own pictures (its backgrounds, pages, popup and locks) decoded ahead, while
-// the play menu that leads to it shows.
-void TRUMBELOX_MINIALBUM_PrefetchImages();
+// The album's own pictures (its backgrounds, pages, popup and locks), for decoding them ahead
+// while the play menu that leads to it shows.
+std::vector<int> TRUMBELOX_MINIALBUM_Pictures();
 // The GAMEID shown by icon `slot` (0 to 9, row by row) of page `page`; -1 for the blank slots
 // of the last page.
 int TRUMBELOX_MINIALBUM_ICON_GetGameID(int page, int slot);
