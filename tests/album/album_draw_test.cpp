@@ -83,6 +83,17 @@ class AlbumDraw : public AlbumBench {
     }
   }
 
+  // A one-player challenge of Duck hunting up to its first READY (not drawn yet), with no
+  // picture decoded or kept beforehand.
+  void EnterFirstReadyWithNothingDecoded() {
+    engine::KeptTextures::releaseAll();
+    engine::ImageCache::shared()->clear();
+    EnterAlbum(kTrumbeloxPlayModeOnePlayer);
+    Frame();
+    StartChallenge(0);
+    while (TRUMBELOX_STATE_Get() != TRUMBELOX_STATE_MINIGAME || MINIGAME_BASE_STATE_Get() != MINIGAME_STATE_READY)
+      Frame();
+  }
   void Write(int id, const Picture& picture) { ASSERT_TRUE(ctx_->WritePicture(VemoGraphic_GetImageFileName(id), picture)); }
 
   Picture Draw() {
@@ -182,13 +193,7 @@ TEST_F(AlbumDraw, ThePlayMenuHasTheAlbumsPicturesDecodedAhead) {
 // left undrawn while READY's gate is shut over it, and drawn once the gate opens, with no decode
 // in that frame.
 TEST_F(AlbumDraw, ARoundsHowToPlayPageIsDecodedAheadAndShownOnceItsGateOpens) {
-  engine::KeptTextures::releaseAll();
-  engine::ImageCache::shared()->clear();
-  EnterAlbum(kTrumbeloxPlayModeOnePlayer);
-  Frame();
-  StartChallenge(0);
-  while (TRUMBELOX_STATE_Get() != TRUMBELOX_STATE_MINIGAME || MINIGAME_BASE_STATE_Get() != MINIGAME_STATE_READY)
-    Frame();
+  EnterFirstReadyWithNothingDecoded();
   engine::ImageCache::shared()->waitForPrefetch();
   const Point page = {120, 200};  // on the board the player does not play on (the default hand's left)
   const Picture shut = Draw();  // decodes the frames READY shows first, but not the page
@@ -204,13 +209,7 @@ TEST_F(AlbumDraw, ARoundsHowToPlayPageIsDecodedAheadAndShownOnceItsGateOpens) {
 // after it decoded while it shows (given the background decoder the time a step lasts): no
 // later frame of the round decodes one, up to the next round's READY.
 TEST_F(AlbumDraw, TheRoundFlowsNextStepsAreDecodedAheadOfTheirFrames) {
-  engine::KeptTextures::releaseAll();
-  engine::ImageCache::shared()->clear();
-  EnterAlbum(kTrumbeloxPlayModeOnePlayer);
-  Frame();
-  StartChallenge(0);
-  while (TRUMBELOX_STATE_Get() != TRUMBELOX_STATE_MINIGAME || MINIGAME_BASE_STATE_Get() != MINIGAME_STATE_READY)
-    Frame();
+  EnterFirstReadyWithNothingDecoded();
   const int round = MINIGAME_BASE_ROUND_Get();
   Draw();  // READY's first frame decodes what it shows
   engine::ImageCache::shared()->waitForPrefetch();
