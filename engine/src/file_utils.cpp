@@ -32,11 +32,21 @@ bool FileUtils::getFileData(const std::string& path, const char* mode, std::vect
   data->clear();
   std::FILE* file = std::fopen(path.c_str(), mode);
   if (file == nullptr) return false;
+  // Read in one go at the size the file has now; a file that grows meanwhile is read on in
+  // chunks, one that shrinks ends early, so the bytes are what was there either way.
+  struct stat st {};
+  std::size_t expected = 0;
+  if (::fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    expected = static_cast<std::size_t>(st.st_size);
+  data->resize(expected);
+  std::size_t have = expected > 0 ? std::fread(data->data(), 1, expected, file) : 0;
+  data->resize(have);
+  bool ok = std::ferror(file) == 0;
   std::uint8_t chunk[16384];
-  bool ok = true;
-  for (;;) {
+  while (ok && (expected == 0 || have == expected)) {
     const size_t got = std::fread(chunk, 1, sizeof chunk, file);
     data->insert(data->end(), chunk, chunk + got);
+    have += got;
     if (got < sizeof chunk) {
       ok = std::ferror(file) == 0;
       break;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/file_utils.h"
@@ -20,7 +22,40 @@
 namespace engine {
 namespace {
 constexpr const char* kFontFileSuffix = ".ttf";
+
+// The web build has no threads unless built for them: there a font is read by its first label.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kCanReadAhead = false;
+#else
+constexpr bool kCanReadAhead = true;
+#endif
+
+// A font file's bytes, null when it cannot be read or is no TrueType font. Runs on any thread.
+std::shared_ptr<const std::string> ReadFont(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  if (!FileUtils::shared()->getFileData(path, "rb", &bytes) || bytes.empty() ||
+      stbtt_GetFontOffsetForIndex(bytes.data(), 0) < 0)
+    return nullptr;
+  return std::make_shared<const std::string>(bytes.begin(), bytes.end());
+}
+
+// Fonts being read ahead, by path, until a label takes theirs (the label then holds the bytes).
+std::unordered_map<std::string, std::shared_future<std::shared_ptr<const std::string>>>& FontsAhead() {
+  static std::unordered_map<std::string, std::shared_future<std::shared_ptr<const std::string>>> fonts;
+  return fonts;
+}
+
+std::string FontPath(const std::string& font_name) {
+  return FileUtils::shared()->fullPathForFilename(font_name + kFontFileSuffix);
+}
 }  // namespace
+
+void LabelTTF::readFontAhead(const std::string& font_name) {
+  if (!kCanReadAhead) return;
+  const std::string path = FontPath(font_name);
+  if (FontsAhead().count(path) != 0) return;
+  FontsAhead()[path] = std::async(std::launch::async, [path] { return ReadFont(path); }).share();
+}
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& font_name, float font_size,
                            const Size& dimensions, TextHAlignment h_alignment) {
@@ -40,14 +75,18 @@ bool LabelTTF::initWithFont(const std::string& text, const std::string& font_nam
   font_size_ = font_size;
   dimensions_ = dimensions;
   h_alignment_ = h_alignment;
-  std::vector<std::uint8_t> bytes;
-  const std::string path = FileUtils::shared()->fullPathForFilename(font_name + kFontFileSuffix);
-  font_loaded_ = FileUtils::shared()->getFileData(path, "rb", &bytes) &&
-                 stbtt_GetFontOffsetForIndex(bytes.data(), 0) >= 0;
+  const std::string path = FontPath(font_name);
+  const auto ahead = FontsAhead().find(path);
+  if (ahead != FontsAhead().end()) {
+    font_data_ = ahead->second.get();
+    FontsAhead().erase(ahead);
+  } else {
+    font_data_ = ReadFont(path);
+  }
+  font_loaded_ = font_data_ != nullptr;
   if (font_loaded_) {
-    font_data_.assign(bytes.begin(), bytes.end());
     stbtt_fontinfo info;
-    font_loaded_ = stbtt_InitFont(&info, reinterpret_cast<const unsigned char*>(font_data_.data()), 0) != 0;
+    font_loaded_ = stbtt_InitFont(&info, reinterpret_cast<const unsigned char*>(font_data_->data()), 0) != 0;
   }
   if (!font_loaded_) LogFormat("engine: cannot load font %s", path.c_str());
   setContentSize(dimensions_);
@@ -79,7 +118,7 @@ void LabelTTF::render() {
   }
   if (!font_loaded_ || text_.empty()) return;
   stbtt_fontinfo info;
-  stbtt_InitFont(&info, reinterpret_cast<const unsigned char*>(font_data_.data()), 0);
+  stbtt_InitFont(&info, reinterpret_cast<const unsigned char*>(font_data_->data()), 0);
   // Render at the screen's pixel density so the caption stays sharp in a large window.
   const float density = std::max(1.0f, std::round(GLView::shared()->getScaleY()));
   const float px = font_size_ * density;

@@ -34,6 +34,8 @@ void AddFileLoad(double seconds, bool decoded) {
 namespace {
 std::atomic<std::uint64_t> g_effectDecodes{0};
 std::atomic<std::uint64_t> g_effectDecodesInFrame{0};
+std::atomic<std::uint64_t> g_musicOpens{0};
+std::atomic<std::uint64_t> g_musicOpensInFrame{0};
 }  // namespace
 
 std::uint64_t EffectDecodes() { return g_effectDecodes.load(); }
@@ -41,6 +43,13 @@ std::uint64_t EffectDecodesInFrame() { return g_effectDecodesInFrame.load(); }
 void AddEffectDecode(bool inFrame) {
   ++g_effectDecodes;
   if (inFrame) ++g_effectDecodesInFrame;
+}
+
+std::uint64_t MusicOpens() { return g_musicOpens.load(); }
+std::uint64_t MusicOpensInFrame() { return g_musicOpensInFrame.load(); }
+void AddMusicOpen(bool inFrame) {
+  ++g_musicOpens;
+  if (inFrame) ++g_musicOpensInFrame;
 }
 
 namespace {

@@ -210,6 +210,32 @@ TEST_F(MixerEngineTest, MusicPausesResumesAndStops) {
   EXPECT_TRUE(engine::TakeFrameLog().empty());
 }
 
+// Music opened ahead starts without opening its file in the frame; a wish for other music lets
+// it go, the music that plays goes on whatever is opened ahead of it, and a start of other
+// music leaves what is opened ahead for its own start.
+TEST_F(MixerEngineTest, MusicOpenedAheadStartsWithoutOpeningInTheFrame) {
+  const std::uint64_t opens = engine::perf::MusicOpens();
+  const std::uint64_t inFrame = engine::perf::MusicOpensInFrame();
+  Audio()->openMusicAhead(kTone);
+  Audio()->openMusicAhead(kTone);  // the same wish again opens nothing more
+  Audio()->playBackgroundMusic(kTone, true);
+  EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+  EXPECT_EQ(engine::perf::MusicOpens(), opens + 1);
+  EXPECT_EQ(engine::perf::MusicOpensInFrame(), inFrame);
+  Audio()->openMusicAhead(kTone);  // playing already: nothing to open
+  Audio()->openMusicAhead(kOtherTone);
+  Audio()->openMusicAhead(kBlip);  // takes the place of the other
+  EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+  Audio()->playBackgroundMusic(kOtherTone, true);
+  EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+  EXPECT_EQ(engine::perf::MusicOpens(), opens + 4);
+  EXPECT_EQ(engine::perf::MusicOpensInFrame(), inFrame + 1) << "the music let go is opened in the frame";
+  Audio()->playBackgroundMusic(kBlip, false);
+  EXPECT_EQ(engine::perf::MusicOpens(), opens + 4) << "the one opened ahead waited for its start";
+  EXPECT_EQ(engine::perf::MusicOpensInFrame(), inFrame + 1);
+  EXPECT_TRUE(engine::TakeFrameLog().empty());
+}
+
 // A file that is not there, or not a sound: one log line naming it, then silence, no failure.
 class BadFileTest : public MixerEngineTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -225,6 +251,17 @@ TEST_P(BadFileTest, EffectLogsOnceAndPlaysNothing) {
 
 TEST_P(BadFileTest, MusicLogsAndPlaysNothing) {
   Audio()->playBackgroundMusic(kTone, true);
+  Audio()->playBackgroundMusic(GetParam(), true);
+  EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
+  const std::vector<std::string> lines = engine::TakeFrameLog();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(GetParam()), std::string::npos) << lines[0];
+  Audio()->playBackgroundMusic(kTone, true);
+  EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+}
+
+TEST_P(BadFileTest, MusicOpenedAheadLogsOnceAndPlaysNothing) {
+  Audio()->openMusicAhead(GetParam());
   Audio()->playBackgroundMusic(GetParam(), true);
   EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
   const std::vector<std::string> lines = engine::TakeFrameLog();

@@ -10,7 +10,8 @@
 // Decoding is kept off the frames that play: a preload decodes its file on a thread of its own,
 // and an effect the game unloads keeps its decoded chunk, within a budget, so the next round
 // that wants it again (the same minigame often comes again) finds it ready. Only a play of an
-// effect never preloaded decodes in the frame.
+// effect never preloaded decodes in the frame. Music the game will start next (the title's at
+// start, the main menu's on the title) is opened ahead the same way.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -70,6 +71,7 @@ class MixerAudioEngine final : public AudioEngine {
       if (chunk != nullptr) Mix_FreeChunk(chunk);
     }
     ReleaseMusic();
+    DropMusicAhead();
     if (g_live_engine == this) g_live_engine = nullptr;
   }
 
@@ -162,15 +164,32 @@ class MixerAudioEngine final : public AudioEngine {
     return channel >= 0 && Mix_Paused(channel) == 0;
   }
 
+  // After the effects decoded ahead, for the same reason: the mixer's first use of a decoder.
+  void openMusicAhead(const std::string& path) override {
+    const std::string full = FullPath(path);
+    if (full == music_path_ || full == ahead_music_path_) return;
+    DropMusicAhead();
+    ahead_music_path_ = full;
+    ahead_music_ = std::async(std::launch::async, [full, after = last_ahead_] {
+                     if (after.valid()) after.wait();
+                     Mix_Music* music = OpenMusic(full, false);
+                     SDL_TLSCleanup();  // the thread ends here
+                     return music;
+                   }).share();
+  }
+
   void playBackgroundMusic(const std::string& path, bool loop) override {
     const std::string full = FullPath(path);
     if (music_ == nullptr || music_path_ != full) {
       ReleaseMusic();
-      music_ = Mix_LoadMUS(full.c_str());
-      if (music_ == nullptr) {
-        LogFormat("Audio: cannot load music %s: %s", full.c_str(), Mix_GetError());
-        return;
+      if (full == ahead_music_path_) {
+        music_ = ahead_music_.get();
+        ahead_music_ = std::shared_future<Mix_Music*>();
+        ahead_music_path_.clear();
+      } else {
+        music_ = OpenMusic(full, true);
       }
+      if (music_ == nullptr) return;
       music_path_ = full;
     }
     if (Mix_PlayMusic(music_, loop ? kLoopForever : kPlayOnce) != 0) {
@@ -228,6 +247,23 @@ class MixerAudioEngine final : public AudioEngine {
       SDL_TLSCleanup();  // the thread ends here: SDL's per-thread error text goes with it
       return chunk;
     }).share();
+  }
+
+  // Opens a music file for playing; null (logged) when it cannot. Runs on any thread.
+  static Mix_Music* OpenMusic(const std::string& full, bool inFrame) {
+    perf::AddMusicOpen(inFrame);
+    Mix_Music* music = Mix_LoadMUS(full.c_str());
+    if (music == nullptr) LogFormat("Audio: cannot load music %s: %s", full.c_str(), Mix_GetError());
+    return music;
+  }
+
+  // Lets the music opened ahead go, once its opening has ended.
+  void DropMusicAhead() {
+    if (ahead_music_.valid()) {
+      if (Mix_Music* music = ahead_music_.get()) Mix_FreeMusic(music);
+    }
+    ahead_music_ = std::shared_future<Mix_Music*>();
+    ahead_music_path_.clear();
   }
 
   // The effect's chunk once any decode under way has ended.
@@ -290,6 +326,8 @@ class MixerAudioEngine final : public AudioEngine {
   float music_volume_ = kFullVolume;
   Mix_Music* music_ = nullptr;
   std::string music_path_;
+  std::shared_future<Mix_Music*> ahead_music_;  // opened ahead for the next start
+  std::string ahead_music_path_;
 };
 
 bool g_audio_open = false;

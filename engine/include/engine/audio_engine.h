@@ -39,6 +39,10 @@ class AudioEngine {
   virtual float getEffectsVolume() const = 0;
   virtual bool isEffectPlaying(Handle handle) const = 0;
 
+  // Opens a music file off the frame, so that the next start of that music finds it ready;
+  // one music is held open ahead at a time, and another wish lets the last one go. Where
+  // opening is already off the frame (the browser's decoder), nothing needs doing.
+  virtual void openMusicAhead(const std::string& path) { (void)path; }
   virtual void playBackgroundMusic(const std::string& path, bool loop) = 0;
   // `release_data` also frees the decoded music.
   virtual void stopBackgroundMusic(bool release_data) = 0;

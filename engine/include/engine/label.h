@@ -1,6 +1,7 @@
 // A TrueType text label: text rendered into a texture with a font of the package, drawn as a node.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/node.h"
@@ -20,6 +21,8 @@ class LabelTTF : public Node {
   static LabelTTF* create(const std::string& text, const std::string& font_name, float font_size,
                           const Size& dimensions, TextHAlignment h_alignment);
   ~LabelTTF() override;
+  // Reads the font's file off the frame, so that the next label of that font finds it read.
+  static void readFontAhead(const std::string& font_name);
 
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
@@ -37,7 +40,7 @@ class LabelTTF : public Node {
                     const Size& dimensions, TextHAlignment h_alignment);
   void render();  // lays the text out into a new texture
   std::string text_;
-  std::string font_data_;
+  std::shared_ptr<const std::string> font_data_;  // the font file's bytes
   float font_size_ = 16.0f;
   Size dimensions_;
   TextHAlignment h_alignment_ = TextHAlignment::kCenter;

@@ -25,6 +25,11 @@ const ImageTotals& Images();
 std::uint64_t EffectDecodes();
 std::uint64_t EffectDecodesInFrame();
 void AddEffectDecode(bool inFrame);
+// Music files opened for playing, and of those the ones opened in the frame that started them
+// (nothing opened them ahead). Safe from any thread.
+std::uint64_t MusicOpens();
+std::uint64_t MusicOpensInFrame();
+void AddMusicOpen(bool inFrame);
 
 // Waits until GL has finished every command given so far, so a clock stopped afterwards
 // measures the finished picture.

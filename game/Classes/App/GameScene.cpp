@@ -52,6 +52,8 @@ GameSceneLayer::GameSceneLayer() : frontEndTouch_(&TRUMBELOX_Touch) {
   VemoTime_CurrentLayer(this);
   VemoTouch_Ani_Initialize();
   VemoString_Initialize();
+  // The title's caption is the one label: its font is read while the logo shows.
+  engine::LabelTTF::readFontAhead(kCaptionFontName);
   TRUMBELOX_Initialize(this);
   touchQueue_ = new ZrTemplateList<TAG_Event_Touch_Data>();
 }

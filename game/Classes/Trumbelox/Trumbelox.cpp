@@ -34,6 +34,7 @@ void PlayMainMenuMusic() { GAME_SOUND_Play(GAME_SOUND_MAINMENU); }
 
 void EnterTitle() {
   GAME_SOUND_Play(GAME_SOUND_TITLE);
+  GAME_SOUND_OpenMusicAhead(GAME_SOUND_MAINMENU);  // a tap away
   if (g_pGameSceneLayer != nullptr) g_pGameSceneLayer->Title_Version_Label_Active(true);
 }
 
@@ -52,6 +53,7 @@ void EnterRankingRequest() { VemoCursor_Set(kRankingFirstPage, kRankingLastPage,
 
 void EnterMinigameRequest() {
   GAME_SOUND_Stop(GAME_SOUND_MAINMENU);
+  GAME_SOUND_OpenMusicAhead(GAME_SOUND_MAINMENU);  // for the way back to the menus
   MINIGAME_BASE_Initialize();
 }
 

@@ -269,6 +269,11 @@ void GAME_SOUND_Load(int index) {
 void GAME_SOUND_DecodeAhead() {
   for (int index = GAME_SOUND_HAMMER; index <= GAME_SOUND_GAMEOVER_CLOSE; ++index)
     if (!GAME_SOUND_IsMusic(index)) engine::AudioEngine::shared()->decodeEffectAhead(GAME_SOUND_Path(index));
+  GAME_SOUND_OpenMusicAhead(GAME_SOUND_TITLE);
+}
+
+void GAME_SOUND_OpenMusicAhead(int index) {
+  if (SoundOn() && GAME_SOUND_IsMusic(index)) engine::AudioEngine::shared()->openMusicAhead(GAME_SOUND_Path(index));
 }
 
 void GAME_SOUND_MINIGAME_Get(int gameId, int out[2]) {

@@ -34,8 +34,11 @@ std::string GAME_SOUND_Path(int index);
 // Whether the index is background music.
 bool GAME_SOUND_IsMusic(int index);
 // Has the front end's and the round flow's effects decoded off the frame, so that the first
-// round's count-down, say, does not decode inside the frame that plays it. Loads nothing.
+// round's count-down, say, does not decode inside the frame that plays it, and the title's music
+// opened ahead. Loads nothing.
 void GAME_SOUND_DecodeAhead();
+// Has a music index opened off the frame for its next start, while the sound option is on.
+void GAME_SOUND_OpenMusicAhead(int index);
 // Preloads the index, as looping music or as an effect.
 void GAME_SOUND_Load(int index);
 // The minigame's run of indices: out[0] the first index, out[1] the count ((0, 0) for an
