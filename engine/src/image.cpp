@@ -147,10 +147,33 @@ void LargestRectangle(const std::vector<std::uint8_t>& cells, int columns, int r
   }
 }
 
+// Whether every pixel of columns [x0, x1) by rows [y0, y1) has alpha 0.
+bool AllClear(const std::uint8_t* pixels, int width, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* alpha = pixels + static_cast<std::size_t>(y) * width * kRgbaBytes + kAlphaByte;
+    for (int x = x0; x < x1; ++x)
+      if (alpha[static_cast<std::size_t>(x) * kRgbaBytes] != 0) return false;
+  }
+  return true;
+}
+
+// Grows a clear box of whole blocks by each next column or row that is clear along it.
+void GrowClear(const std::uint8_t* pixels, int width, int height, ClearBox* box) {
+  int x0 = box->x, y0 = box->y, x1 = box->x + box->width, y1 = box->y + box->height;
+  for (bool grew = true; grew;) {
+    grew = false;
+    if (x0 > 0 && AllClear(pixels, width, x0 - 1, y0, x0, y1)) --x0, grew = true;
+    if (x1 < width && AllClear(pixels, width, x1, y0, x1 + 1, y1)) ++x1, grew = true;
+    if (y0 > 0 && AllClear(pixels, width, x0, y0 - 1, x1, y0)) --y0, grew = true;
+    if (y1 < height && AllClear(pixels, width, x0, y1, x1, y1 + 1)) ++y1, grew = true;
+  }
+  *box = {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
-// The opaque columns and rows along each edge, the longest runs of clear ones and an opaque
-// box, found in one pass over the pixels.
+// The opaque columns and rows along each edge, the longest runs of clear ones, an opaque box
+// and a clear one, found in one pass over the pixels (a clear box is then grown at its sides).
 AlphaShape AlphaShapeOf(int width, int height, const std::uint8_t* pixels) {
   const int block_columns = width / kBoxBlock;
   const int block_rows = height / kBoxBlock;
@@ -159,6 +182,7 @@ AlphaShape AlphaShapeOf(int width, int height, const std::uint8_t* pixels) {
   std::vector<std::uint8_t> column_clear(static_cast<std::size_t>(width), 1);
   std::vector<std::uint8_t> row_clear(static_cast<std::size_t>(height), 1);
   std::vector<std::uint8_t> block_opaque(static_cast<std::size_t>(block_columns) * block_rows, 1);
+  std::vector<std::uint8_t> block_clear(static_cast<std::size_t>(block_columns) * block_rows, 1);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* alpha = pixels + static_cast<std::size_t>(y) * width * kRgbaBytes + kAlphaByte;
     std::uint8_t opaque_row = 1, clear_row = 1;
@@ -177,15 +201,21 @@ AlphaShape AlphaShapeOf(int width, int height, const std::uint8_t* pixels) {
     }
     row_opaque[static_cast<std::size_t>(y)] = opaque_row;
     row_clear[static_cast<std::size_t>(y)] = clear_row;
-    if (y / kBoxBlock >= block_rows || opaque_row != 0) continue;  // a whole row leaves its blocks as they are
-    std::uint8_t* blocks = block_opaque.data() + static_cast<std::size_t>(y / kBoxBlock) * block_columns;
+    if (y / kBoxBlock >= block_rows) continue;
+    // A whole opaque (or clear) row leaves its blocks as they are, but for the other kind.
+    const std::size_t block_row = static_cast<std::size_t>(y / kBoxBlock) * block_columns;
+    std::uint8_t* opaque_blocks = block_opaque.data() + block_row;
+    std::uint8_t* clear_blocks = block_clear.data() + block_row;
+    if (opaque_row != 0 || clear_row != 0) {
+      std::fill(opaque_row != 0 ? clear_blocks : opaque_blocks,
+                (opaque_row != 0 ? clear_blocks : opaque_blocks) + block_columns, 0);
+      continue;
+    }
     for (int b = 0; b < block_columns; ++b) {
-      if (blocks[b] == 0) continue;
-      for (int x = b * kBoxBlock; x < (b + 1) * kBoxBlock; ++x) {
-        if (alpha[static_cast<std::size_t>(x) * kRgbaBytes] != kOpaqueAlphaByte) {
-          blocks[b] = 0;
-          break;
-        }
+      for (int x = b * kBoxBlock; x < (b + 1) * kBoxBlock && (opaque_blocks[b] != 0 || clear_blocks[b] != 0); ++x) {
+        const std::uint8_t a = alpha[static_cast<std::size_t>(x) * kRgbaBytes];
+        if (a != kOpaqueAlphaByte) opaque_blocks[b] = 0;
+        if (a != 0) clear_blocks[b] = 0;
       }
     }
   }
@@ -203,6 +233,12 @@ AlphaShape AlphaShapeOf(int width, int height, const std::uint8_t* pixels) {
     OpaqueBox& box = shape.box;
     LargestRectangle(block_opaque, block_columns, block_rows, &box.x, &box.y, &box.width, &box.height);
     box = {box.x * kBoxBlock, box.y * kBoxBlock, box.width * kBoxBlock, box.height * kBoxBlock};
+  }
+  ClearBox& hole = shape.hole;
+  LargestRectangle(block_clear, block_columns, block_rows, &hole.x, &hole.y, &hole.width, &hole.height);
+  if (hole.width > 0 && hole.height > 0) {
+    hole = {hole.x * kBoxBlock, hole.y * kBoxBlock, hole.width * kBoxBlock, hole.height * kBoxBlock};
+    GrowClear(pixels, width, height, &hole);
   }
   return shape;
 }

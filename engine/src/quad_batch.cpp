@@ -82,6 +82,7 @@ struct Quad {
   bool opaque;
   OpaqueBands bands;  // for a quad at alpha 1 whose picture is opaque only along edges
   TexelSpans clear;   // for a quad of the default program, at any alpha
+  TexelSpans hole;    // its clear box, likewise
   TexelSpans face;    // its opaque box, for a quad at alpha 1
   Corners corners;
   double texels_wide;  // the GL texture's size
@@ -262,6 +263,7 @@ struct Footprints {
   // every column (beyond the quad it draws nothing anyway). Empty when it has none.
   PixelBox clear_columns{0, 0, 0, 0};
   PixelBox clear_rows{0, 0, 0, 0};
+  PixelBox clear_box{0, 0, 0, 0};  // pixels where it surely samples only its clear box
 };
 
 bool NearWhole(double v) { return std::fabs(v - std::round(v)) <= kWholeSlack; }
@@ -295,8 +297,17 @@ bool SpanInterval(double a, double b, double from, double to, double span_from, 
   return std::isfinite(*lo) && std::isfinite(*hi) && *lo < *hi;
 }
 
+// The window rectangle where an axis-aligned quad samples only the texels of `spans`.
+bool SpansOf(const Quad& q, const TexelSpans& spans, const double (&wx)[kCorners], const double (&wy)[kCorners],
+             double* x0, double* y0, double* x1, double* y1) {
+  const auto& tc = q.corners.tex_coords;
+  return tc[0] == tc[4] && tc[2] == tc[6] && tc[1] == tc[3] && tc[5] == tc[7] &&
+         SpanInterval(wx[0], wx[1], tc[0], tc[2], spans.s_from, spans.s_to, x0, x1) &&
+         SpanInterval(wy[0], wy[2], tc[1], tc[5], spans.t_from, spans.t_to, y0, y1);
+}
+
 // The pixels of an axis-aligned quad at window corners `wx`, `wy` (strip order) that sample
-// only its picture's clear columns or rows.
+// only its picture's clear columns or rows, or its clear box.
 void ClearOf(const Quad& q, const double (&wx)[kCorners], const double (&wy)[kCorners], Footprints* f) {
   const auto& tc = q.corners.tex_coords;
   double lo = 0.0, hi = 0.0;
@@ -310,15 +321,8 @@ void ClearOf(const Quad& q, const double (&wx)[kCorners], const double (&wy)[kCo
     const PixelBox rows = PixelsOf(0.0, lo, 0.0, hi, true);
     f->clear_rows = PixelBox{-kFar, rows.y0, kFar, rows.y1};
   }
-}
-
-// The window rectangle where an axis-aligned quad samples only its picture's opaque box.
-bool FaceOf(const Quad& q, const double (&wx)[kCorners], const double (&wy)[kCorners], double* x0, double* y0,
-            double* x1, double* y1) {
-  const auto& tc = q.corners.tex_coords;
-  return tc[0] == tc[4] && tc[2] == tc[6] && tc[1] == tc[3] && tc[5] == tc[7] &&
-         SpanInterval(wx[0], wx[1], tc[0], tc[2], q.face.s_from, q.face.s_to, x0, x1) &&
-         SpanInterval(wy[0], wy[2], tc[1], tc[5], q.face.t_from, q.face.t_to, y0, y1);
+  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+  if (SpansOf(q, q.hole, wx, wy, &x0, &y0, &x1, &y1)) f->clear_box = PixelsOf(x0, y0, x1, y1, true);
 }
 
 // Where a quad lands. It covers what it paints at alpha 1: all of it when opaque, or its bands,
@@ -372,7 +376,7 @@ Footprints FootprintOf(const Quad& q, const glstate::ViewportBox& viewport) {
   const bool t_along_y = tc[1] == tc[3] && tc[5] == tc[7];
   double lo = 0.0, hi = 0.0;
   double face_x0 = 0.0, face_y0 = 0.0, face_x1 = 0.0, face_y1 = 0.0;
-  if (FaceOf(q, wx, wy, &face_x0, &face_y0, &face_x1, &face_y1)) add(face_x0, face_y0, face_x1, face_y1);
+  if (SpansOf(q, q.face, wx, wy, &face_x0, &face_y0, &face_x1, &face_y1)) add(face_x0, face_y0, face_x1, face_y1);
   if (s_along_x) {
     for (bool at_least : {false, true})
       if (BandInterval(wx[0], wx[1], tc[0], tc[2], q.bands.s_below, q.bands.s_above, xmin, xmax, at_least, &lo, &hi))
@@ -449,6 +453,19 @@ bool KeepBlended(const Quad& q, const Footprints& f, const PixelBox& box, bool b
     if (spared < kDrawCallPixels * static_cast<long long>(boxes.size())) continue;  // a call more for each
     CutAllAround(&boxes, hole);
     cut = true;
+  }
+  // Its clear box: drawn around, when that spares pixels for each call more (at least one).
+  static std::vector<PixelBox> around;
+  long long spared = 0;
+  for (const PixelBox& b : boxes) spared += Overlap(b, f.clear_box);
+  if (spared > 0) {
+    around = boxes;
+    CutAllAround(&around, f.clear_box);
+    const long long calls_more = std::max<long long>(1, static_cast<long long>(around.size()) - static_cast<long long>(boxes.size()));
+    if (spared >= kDrawCallPixels * calls_more) {
+      boxes.swap(around);
+      cut = true;
+    }
   }
   if (!cut && !boxed) {
     kept->push_back(&q);
@@ -590,6 +607,7 @@ void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
          OpaqueBands{},
          TexelSpans{},
          TexelSpans{},
+         TexelSpans{},
          quad,
          static_cast<double>(texture.pixelsWide()),
          static_cast<double>(texture.pixelsHigh())};
@@ -623,6 +641,11 @@ void Add(const Texture2D& texture, GLProgram* program, const Corners& quad) {
       q.clear.t_from = (clear.row_from + kFilterTexels) / h;
       q.clear.t_to = (clear.row_to - kFilterTexels) / h;
     }
+    const Texture2D::ClearBox& hole = texture.clearBox();
+    if (hole.width > 2 * kFilterTexels && hole.height > 2 * kFilterTexels) {
+      q.hole = TexelSpans{(hole.x + kFilterTexels) / w, (hole.x + hole.width - kFilterTexels) / w,
+                          (hole.y + kFilterTexels) / h, (hole.y + hole.height - kFilterTexels) / h};
+    }
   }
   if (DrawEachQuad()) {
     DrawAlone(q);
@@ -642,8 +665,8 @@ void AddSolid(const std::array<GLfloat, kCorners * kSolidPositionComponents>& xy
     std::copy(rgba, rgba + kColorComponents, corners.colors.begin() + i * kColorComponents);
   }
   Quad q{0,           program,      matrix::ModelViewProjection(), glstate::Scissor(), color.a == kOpaqueAlpha,
-         OpaqueBands{}, TexelSpans{}, TexelSpans{},                 corners,            0.0,
-         0.0};
+         OpaqueBands{}, TexelSpans{}, TexelSpans{},                 TexelSpans{},       corners,
+         0.0,           0.0};
   q.solid = true;
   if (DrawEachQuad()) {
     DrawAlone(q);

@@ -1,5 +1,6 @@
 // How a decoded picture's alpha lies, which the quad list draws less by: its opaque edges, its
-// longest runs of clear columns and rows, and its opaque box, for the pictures the game has.
+// longest runs of clear columns and rows, its opaque box and its clear one, for the pictures the
+// game has.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,12 +34,13 @@ struct ShapeCase {
   engine::OpaqueEdges edges;
   engine::ClearBands clear;
   engine::OpaqueBox box;
+  engine::ClearBox hole;
 };
 void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 
 class AlphaShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(AlphaShapeTest, EdgesClearRunsAndTheOpaqueBoxAreFoundInOnePass) {
+TEST_P(AlphaShapeTest, EdgesClearRunsAndTheBoxesAreFound) {
   const ShapeCase& c = GetParam();
   const Pixels p = c.picture();
   const engine::AlphaShape shape = engine::AlphaShapeOf(p.width, p.height, p.rgba.data());
@@ -54,6 +56,10 @@ TEST_P(AlphaShapeTest, EdgesClearRunsAndTheOpaqueBoxAreFoundInOnePass) {
   EXPECT_EQ(shape.box.y, c.box.y);
   EXPECT_EQ(shape.box.width, c.box.width);
   EXPECT_EQ(shape.box.height, c.box.height);
+  EXPECT_EQ(shape.hole.x, c.hole.x);
+  EXPECT_EQ(shape.hole.y, c.hole.y);
+  EXPECT_EQ(shape.hole.width, c.hole.width);
+  EXPECT_EQ(shape.hole.height, c.hole.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,10 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Opaque", [] { return Pixels(20, 12, kOpaque); }, {20, 20, 12, 12}, {}, {0, 0, 20, 12}},
         // Doors of 16 columns each side of a clear middle of 8: a box of the wider door's blocks.
         ShapeCase{"OpenGate", [] { return Pixels(40, 16, kOpaque).Fill(16, 0, 8, 16, kClear); }, {16, 16, 0, 0},
-                  {16, 24, 0, 0}, {0, 0, 16, 16}},
-        // Clear sky over half see-through smoke, a spark in the sky: no opaque texel at all.
+                  {16, 24, 0, 0}, {0, 0, 16, 16}, {16, 0, 8, 16}},
+        // Clear sky over half see-through smoke, a spark in the sky: no opaque texel at all. The
+        // clear box's whole blocks lie right of the spark, grown left up to it and down to the
+        // smoke.
         ShapeCase{"Explosion", [] { return Pixels(16, 32, kHalf).Fill(0, 0, 16, 20, kClear).Fill(3, 5, 1, 1, kHalf); },
-                  {0, 0, 0, 0}, {0, 0, 6, 20}, {}},
+                  {0, 0, 0, 0}, {0, 0, 6, 20}, {}, {4, 0, 12, 20}},
+        // A strip's frame, a soft border all round a clear middle: no clear column or row
+        // crosses it, but its middle is a clear box, grown from whole blocks to the border.
+        ShapeCase{"Frame", [] { return Pixels(40, 24, kHalf).Fill(2, 2, 36, 20, kClear); }, {0, 0, 0, 0}, {}, {},
+                  {2, 2, 36, 20}},
         // A card with rounded corners: the face is the largest rectangle of whole opaque blocks.
         ShapeCase{"Card",
                   [] {

@@ -28,6 +28,9 @@ constexpr int kSkyHeight = 16, kSkyClearRows = 10;
 // A card: opaque green but for its four corner texels, clear (its face is found in blocks of 8).
 constexpr char kCard[] = "quad_list_card.png";
 constexpr int kCardSide = 128;
+// A strip's frame: a half see-through border of 2 texels all round a clear middle, 48 x 32.
+constexpr char kFrame[] = "quad_list_frame.png";
+constexpr int kFrameWidth = 48, kFrameHeight = 32, kFrameBorder = 2;
 constexpr std::uint8_t kAlmostOpaque = 254;
 constexpr float kAlmostOne = 0.99f;
 
@@ -54,7 +57,11 @@ class QuadListTest : public DrawingTest {
     for (int x : {0, kCardSide - 1})
       for (int y : {0, kCardSide - 1}) card.Set(x, y, Rgba{0, 0, 0, 0});
     ASSERT_TRUE(ctx->WritePicture(kCard, card));
-    for (const char* name : {kOpaqueRed, kOpaqueGreen, kAlmostOpaqueGreen, kQuadrants, kGate, kSky, kCard})
+    Picture frame(kFrameWidth, kFrameHeight, Rgba{255, 255, 0, 128});
+    frame.Fill(kFrameBorder, kFrameBorder, kFrameWidth - 2 * kFrameBorder, kFrameHeight - 2 * kFrameBorder,
+               Rgba{0, 0, 0, 0});
+    ASSERT_TRUE(ctx->WritePicture(kFrame, frame));
+    for (const char* name : {kOpaqueRed, kOpaqueGreen, kAlmostOpaqueGreen, kQuadrants, kGate, kSky, kCard, kFrame})
       ASSERT_TRUE(Textures()->Add(name)->Loaded()) << name;
   }
   void TearDown() override {
@@ -282,6 +289,34 @@ TEST_F(QuadListTest, AGatesClearMiddleAndAnExplosionsClearSkyAreLeftOut) {
   const Picture background = Render([&] { T(kQuadrants)->Draw(0, 0, 480, 320); }, false);
   EXPECT_EQ(listedFrame.At(300, 100), background.At(300, 100)) << "the sky";
   EXPECT_FALSE(listedFrame.At(300, 300) == background.At(300, 300)) << "the cloud";
+}
+
+// A frame's clear middle, which no clear column or row crosses, is left out too, at any alpha:
+// the frame is drawn around it, its border over the background, and the middle shows the
+// background untouched.
+TEST_F(QuadListTest, AFramesClearMiddleIsLeftOutAndItsBorderDrawnAroundIt) {
+  for (float scale : {1.0f, 1.37f}) {
+    for (float alpha : {1.0f, 0.5f}) {
+      SCOPED_TRACE(std::to_string(alpha) + " at " + std::to_string(scale));
+      const auto figures = RenderBothWays([&] {
+        engine::matrix::SetProjection(engine::matrix::Ortho(0.0f, 480.0f / scale, 0.0f, 320.0f / scale, -1.0f, 1.0f));
+        T(kQuadrants)->Draw(0, 0, 480, 320);
+        T(kFrame)->Set_AlphaColor(alpha);
+        T(kFrame)->Draw(20, 20, 440, 220);
+        T(kFrame)->Set_AlphaColor(1.0f);
+      });
+      if (scale != 1.0f) continue;
+      EXPECT_EQ(figures.cleared, 1);
+      EXPECT_EQ(figures.draw_calls, 5) << "the background, and the border in four parts";
+    }
+  }
+  RenderBothWays([&] {
+    T(kQuadrants)->Draw(0, 0, 480, 320);
+    T(kFrame)->Draw(20, 20, 440, 220);
+  });
+  const Picture background = Render([&] { T(kQuadrants)->Draw(0, 0, 480, 320); }, false);
+  EXPECT_EQ(listedFrame.At(240, 160), background.At(240, 160)) << "the middle";
+  EXPECT_FALSE(listedFrame.At(22, 160) == background.At(22, 160)) << "the border";
 }
 
 // A card with rounded corners over a dimmed screen: the card's face (its largest opaque box)

@@ -228,9 +228,8 @@ TEST_F(MixerEngineTest, MusicOpenedAheadStartsWithoutOpeningInTheFrame) {
   EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
   Audio()->playBackgroundMusic(kOtherTone, true);
   EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
-  EXPECT_EQ(engine::perf::MusicOpens(), opens + 4);
   EXPECT_EQ(engine::perf::MusicOpensInFrame(), inFrame + 1) << "the music let go is opened in the frame";
-  Audio()->playBackgroundMusic(kBlip, false);
+  Audio()->playBackgroundMusic(kBlip, false);  // waits for its opening ahead, if still under way
   EXPECT_EQ(engine::perf::MusicOpens(), opens + 4) << "the one opened ahead waited for its start";
   EXPECT_EQ(engine::perf::MusicOpensInFrame(), inFrame + 1);
   EXPECT_TRUE(engine::TakeFrameLog().empty());

@@ -42,10 +42,21 @@ struct OpaqueBox {
   int width = 0;
   int height = 0;
 };
+// A large rectangle of pixels with alpha 0, its top the first row: the clear middle of a frame
+// whose border runs all round, which no clear column or row crosses. Found among whole 8 x 8
+// blocks, then grown pixel by pixel while a side's next column or row is clear along it.
+// Empty when there is none.
+struct ClearBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
 struct AlphaShape {
   OpaqueEdges edges;
   ClearBands clear;
   OpaqueBox box;
+  ClearBox hole;
 };
 // The shape of RGBA pixels (rows from the top), in one pass over them.
 AlphaShape AlphaShapeOf(int width, int height, const std::uint8_t* rgba);

@@ -10,7 +10,8 @@
 //   box of a picture opaque only there, each under a scissor box of its own, the rest blended
 //   under others;
 // - the clear columns or rows of a picture (alpha 0, where blending changes no pixel) are left
-//   out, the rest drawn under a box on each side of them;
+//   out, the rest drawn under a box on each side of them, and so is its clear box (a frame's
+//   middle), the rest drawn around it under up to four boxes;
 // - each run of quads of one texture and one state goes to GL as one draw call.
 //
 // A quad is opaque when its texture has no texel with alpha below 255 (Texture2D::opaque()) and

@@ -45,10 +45,12 @@ class Texture2D : public Ref {
   using OpaqueEdges = engine::OpaqueEdges;
   using ClearBands = engine::ClearBands;
   using OpaqueBox = engine::OpaqueBox;
+  using ClearBox = engine::ClearBox;
   using AlphaShape = engine::AlphaShape;
   const OpaqueEdges& opaqueEdges() const { return alpha_.edges; }
   const ClearBands& clearBands() const { return alpha_.clear; }
   const OpaqueBox& opaqueBox() const { return alpha_.box; }
+  const ClearBox& clearBox() const { return alpha_.hole; }
 
   void setAntiAliasTexParameters();  // linear filtering
   void setAliasTexParameters();      // nearest filtering
