@@ -1,5 +1,6 @@
 #include "engine/texture.h"
 
+#include <algorithm>
 #include <list>
 
 #include "engine/file_utils.h"
@@ -134,6 +135,21 @@ std::size_t KeptTextures::bytesKept() { return Keep().bytes; }
 std::size_t KeptTextures::count() { return Keep().textures.size(); }
 
 void KeptTextures::releaseAll() { EvictKeptTo(0); }
+
+void KeptTextures::releaseAllBut(const std::vector<std::string>& paths) {
+  KeptList& keep = Keep();
+  for (auto it = keep.textures.begin(); it != keep.textures.end();) {
+    if (std::find(paths.begin(), paths.end(), it->path) != paths.end()) {
+      ++it;
+      continue;
+    }
+    keep.bytes -= it->bytes();
+    DeleteGlTexture(it->name, it->bytes());
+    ImageCache::shared()->heldAsTexture(it->path, false);
+    it = keep.textures.erase(it);
+  }
+  NoteKeptBytes();
+}
 
 void KeptTextures::abandonAll() {
   KeptList& keep = Keep();

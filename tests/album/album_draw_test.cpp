@@ -2,6 +2,7 @@
 // per page, a lock strip whose four frames have four colours, and plain popup pictures. The
 // locks of a prepared save file per play mode, the unlock animation, both pages during a slide,
 // and the popup with the pictures it holds.
+#include <functional>
 #include <string>
 
 #include "Vemo/VemoGraphic.h"
@@ -253,6 +254,38 @@ TEST_F(AlbumDraw, EachScreenHasTheNextOnesPicturesDecodedAhead) {
     EXPECT_GT(ZrCCTexture2DManager::SharedObject()->Count(), 0) << "the screen drew its pictures";
     EXPECT_EQ(engine::perf::Images().decodes, decodes);
   }
+}
+
+// A run's first frame is a tap away from the play menu and from the album's popup: both have the
+// round flow's pictures of that frame decoded while they show, so it decodes none.
+TEST_F(AlbumDraw, ARunsFirstFrameIsDecodedAheadByTheScreensARunStartsFrom) {
+  const auto startsWithoutDecoding = [&](const char* from, const std::function<void()>& start) {
+    SCOPED_TRACE(from);
+    engine::ImageCache::shared()->waitForPrefetch();
+    const std::uint64_t decodes = engine::perf::Images().decodes;
+    start();
+    while (TRUMBELOX_STATE_Get() != TRUMBELOX_STATE_MINIGAME || MINIGAME_BASE_STATE_Get() != MINIGAME_STATE_READY)
+      Frame();
+    Draw();
+    EXPECT_EQ(engine::perf::Images().decodes, decodes);
+  };
+  engine::KeptTextures::releaseAll();
+  engine::ImageCache::shared()->clear();
+  TRUMBELOX_DATABASE_Initialize();
+  TRUMBELOX_Get()->playMode = kTrumbeloxPlayModeOnePlayer;
+  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY);
+  Draw();
+  startsWithoutDecoding("the play menu", [] {
+    MINIGAME_BASE_PLAYMODE_Set(kMinigamePlayModeOnePlayer);  // as its non-stop remix button does
+    TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MINIGAME);
+  });
+  engine::KeptTextures::releaseAll();
+  engine::ImageCache::shared()->clear();
+  EnterAlbum(kTrumbeloxPlayModeOnePlayer);
+  Draw();
+  Tap(IconCentre(0));
+  Draw();
+  startsWithoutDecoding("the album's popup", [&] { Tap(kStart); });
 }
 
 TEST_F(AlbumDraw, BothPagesShowWhileSliding) {

@@ -138,6 +138,31 @@ TEST_F(KeptTexturesTest, TheBudgetDeletesTheLongestUnusedFirst) {
 }
 
 // A new GL context forgets the old one's textures without deleting anything in the new one.
+// A screen keeps the textures of the pictures it lists and lets the others go: their bytes no
+// longer count against the image cache's budget, and the file is free to be decoded again.
+TEST_F(KeptTexturesTest, AllButTheListedOnesAreLetGo) {
+  Textures()->Add(kRedPicture);
+  Textures()->Add(kGreenPicture);
+  Textures()->Remove();
+  ASSERT_EQ(engine::KeptTextures::count(), 2u);
+  engine::KeptTextures::releaseAllBut({FullPath(kGreenPicture)});
+  EXPECT_EQ(engine::KeptTextures::count(), 1u);
+  EXPECT_EQ(engine::KeptTextures::bytesKept(), kPictureBytes);
+  engine::ImageCache* cache = engine::ImageCache::shared();
+  cache->prefetch({FullPath(kRedPicture)});
+  cache->waitForPrefetch();
+  EXPECT_TRUE(cache->contains(FullPath(kRedPicture))) << "no longer held as a texture";
+  const engine::perf::ImageTotals before = engine::perf::Images();
+  Textures()->Add(kGreenPicture);
+  EXPECT_EQ(engine::perf::Images().keptReuses, before.keptReuses + 1) << "the listed one was kept";
+  EXPECT_EQ(RedSquareDrawn(kRedPicture), (Box{0, 0, kSide, kSide}));
+  Textures()->Remove();
+  ASSERT_EQ(engine::KeptTextures::count(), 2u);
+  engine::KeptTextures::releaseAllBut({});
+  EXPECT_EQ(engine::KeptTextures::count(), 0u);
+  EXPECT_EQ(engine::KeptTextures::bytesKept(), 0u);
+}
+
 TEST_F(KeptTexturesTest, AbandonedTexturesAreForgottenNotDeleted) {
   const std::int64_t bytesBefore = engine::perf::TextureBytes();
   const GLuint name = Textures()->Add(kRedPicture)->name();

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/gl.h"
 #include "engine/image.h"
@@ -91,6 +92,10 @@ class KeptTextures {
   static std::size_t count();
   // Deletes every kept texture: the game goes to the background and gives its textures back.
   static void releaseAll();
+  // Deletes every kept texture but those of these files (full paths, as the textures were made
+  // of): a screen keeps what it and the screens a tap away draw, and the room the others held
+  // goes to the pictures it decodes ahead.
+  static void releaseAllBut(const std::vector<std::string>& paths);
   // Forgets them without deleting: the GL context they lived in is gone.
   static void abandonAll();
 };

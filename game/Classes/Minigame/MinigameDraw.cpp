@@ -196,6 +196,14 @@ std::vector<int> MINIGAME_BASE_PICTURES_Ahead(int state) {
   return ids;
 }
 
+std::vector<int> MINIGAME_BASE_PICTURES_RunStart() {
+  std::vector<int> ids = {IMAGE_BACKGROUND};
+  AddRange(&ids, IMAGE_WINDOW_DOWN, IMAGE_READY);
+  AddRange(&ids, IMAGE_READY_DIGITS, IMAGE_TAP_TO_START);
+  ids.push_back(IMAGE_GATE_CLOSED);
+  return ids;
+}
+
 void MINIGAME_BASE_BACKGROUND_Draw() {
   if (MINIGAME_BASE_STATE_Get() == MINIGAME_STATE_PLAY) {
     // Only the top bar: the minigames' own backgrounds fill the boards.

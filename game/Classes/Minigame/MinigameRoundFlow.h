@@ -80,6 +80,10 @@ int MINIGAME_BASE_HELP_ImageID();
 // appear, for decoding them in the background while it shows (those of READY behind its
 // minigame's own).
 std::vector<int> MINIGAME_BASE_PICTURES_Ahead(int state);
+// The round flow's pictures of a run's first frame (READY's, in one-player play): the
+// background, the board's frame, the top bar, READY and its count, and the shut gate, for the
+// screens a run starts from to decode them ahead.
+std::vector<int> MINIGAME_BASE_PICTURES_RunStart();
 // Whether the result being shown ends the run with the game-over frames (a last heart lost
 // outside the mini album).
 bool MINIGAME_STATE_SHOW_RESULT_GameOverFollows();

@@ -1,9 +1,11 @@
 #include "Trumbelox/Trumbelox.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "App/GameScene.h"
 #include "Minigame/MinigameBase.h"
+#include "Minigame/MinigameRoundFlow.h"
 #include "Trumbelox/TrumbeloxAlbum.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
 #include "Trumbelox/TrumbeloxPlayMenu.h"
@@ -115,26 +117,37 @@ const StateScreen kStateScreens[] = {
 // The pictures of the screens a tap (or the logo's wait) away from a screen, decoded in the
 // background while it shows, room made for them: the next screen's first frame only uploads
 // them. They come after the screen's own, so that the wish never pushes out one of those not
-// drawn yet (the play menu's second picture, which shows half a second in). A round brings its
-// own; the main menu's are still decoded when settings goes back to it.
+// drawn yet (the play menu's second picture, which shows half a second in). A run's first frame
+// is a tap away from the play menu and from the album's popup; a round brings the rest of its
+// own. The main menu's are still decoded when settings goes back to it. Textures kept for reuse
+// of pictures a screen does not list are let go: their room goes to the pictures listed, and a
+// screen near them again decodes them ahead once more.
 struct PicturesAhead {
   int id;
   std::vector<int> own;
   std::vector<int> next;
 };
+std::vector<int> Joined(std::initializer_list<std::vector<int>> lists) {
+  std::vector<int> ids;
+  for (const std::vector<int>& list : lists) ids.insert(ids.end(), list.begin(), list.end());
+  return ids;
+}
 const std::vector<PicturesAhead>& PicturesAheadTable() {
+  const std::vector<int> title = {TRUMBELOX_IMAGE_TITLE, TRUMBELOX_IMAGE_TITLE_ANI};
+  const std::vector<int> mainMenu = {TRUMBELOX_IMAGE_MAINMENU_1, TRUMBELOX_IMAGE_MAINMENU_2};
+  const std::vector<int> playMenu = {TRUMBELOX_IMAGE_PLAYMENU_1, TRUMBELOX_IMAGE_PLAYMENU_2,
+                                     TRUMBELOX_IMAGE_PLAYMENU_2P};
+  const std::vector<int> settings = {TRUMBELOX_IMAGE_SETTING, TRUMBELOX_IMAGE_SETTING_RIGHTHAND,
+                                     TRUMBELOX_IMAGE_SETTING_SOUND_OFF};
   static const std::vector<PicturesAhead> table = {
-      {TRUMBELOX_STATE_LOGO, {TRUMBELOX_IMAGE_LOGO}, {TRUMBELOX_IMAGE_TITLE, TRUMBELOX_IMAGE_TITLE_ANI}},
-      {TRUMBELOX_STATE_TITLE,
-       {TRUMBELOX_IMAGE_TITLE, TRUMBELOX_IMAGE_TITLE_ANI},
-       {TRUMBELOX_IMAGE_MAINMENU_1, TRUMBELOX_IMAGE_MAINMENU_2}},
-      {TRUMBELOX_STATE_MAINMENU,
-       {TRUMBELOX_IMAGE_MAINMENU_1, TRUMBELOX_IMAGE_MAINMENU_2},
-       {TRUMBELOX_IMAGE_PLAYMENU_1, TRUMBELOX_IMAGE_PLAYMENU_2, TRUMBELOX_IMAGE_PLAYMENU_2P, TRUMBELOX_IMAGE_SETTING,
-        TRUMBELOX_IMAGE_SETTING_RIGHTHAND, TRUMBELOX_IMAGE_SETTING_SOUND_OFF}},
-      {TRUMBELOX_STATE_MAINMENU_PLAY,
-       {TRUMBELOX_IMAGE_PLAYMENU_1, TRUMBELOX_IMAGE_PLAYMENU_2, TRUMBELOX_IMAGE_PLAYMENU_2P},
-       TRUMBELOX_MINIALBUM_Pictures()},
+      {TRUMBELOX_STATE_LOGO, {TRUMBELOX_IMAGE_LOGO}, title},
+      {TRUMBELOX_STATE_TITLE, title, mainMenu},
+      {TRUMBELOX_STATE_MAINMENU, mainMenu, Joined({playMenu, settings})},
+      {TRUMBELOX_STATE_MAINMENU_PLAY, playMenu,
+       Joined({MINIGAME_BASE_PICTURES_RunStart(), TRUMBELOX_MINIALBUM_EntryPictures(), mainMenu,
+               TRUMBELOX_MINIALBUM_PagePictures()})},
+      {TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM, TRUMBELOX_MINIALBUM_EntryPictures(),
+       Joined({MINIGAME_BASE_PICTURES_RunStart(), playMenu, TRUMBELOX_MINIALBUM_PagePictures()})},
   };
   return table;
 }
@@ -142,8 +155,8 @@ const std::vector<PicturesAhead>& PicturesAheadTable() {
 void PrefetchPicturesAhead(int id) {
   for (const PicturesAhead& ahead : PicturesAheadTable()) {
     if (ahead.id != id) continue;
-    std::vector<int> pictures = ahead.own;
-    pictures.insert(pictures.end(), ahead.next.begin(), ahead.next.end());
+    const std::vector<int> pictures = Joined({ahead.own, ahead.next});
+    VemoGraphic_ReleaseKeptImagesBut(pictures);
     VemoGraphic_PrefetchImageIDs(pictures);
   }
 }

@@ -32,6 +32,7 @@ enum AlbumImage {
 
 constexpr double kBackgroundFramesPerSecond = 2.0;
 constexpr int kAlbumBackgrounds = 2;
+constexpr int kAlbumEntryPage = 0;  // the album opens on its first page
 
 // Screen geometry, in points.
 constexpr int kScreenWidth = 480;
@@ -289,10 +290,23 @@ void TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Draw() {
   if (PopupOpen()) DrawPopup();
 }
 
-std::vector<int> TRUMBELOX_MINIALBUM_Pictures() {
+std::vector<int> TRUMBELOX_MINIALBUM_EntryPictures() {
+  std::vector<int> ids = {ALBUM_IMAGE_BG, ALBUM_IMAGE_PAGE + kAlbumEntryPage, ALBUM_IMAGE_LOCK, ALBUM_IMAGE_PAGE_DIGITS};
+  for (int background = 1; background < kAlbumBackgrounds; ++background) ids.push_back(ALBUM_IMAGE_BG + background);
+  for (int id : {ALBUM_IMAGE_POPUP, ALBUM_IMAGE_POPUP_LOCK}) ids.push_back(id);
+  return ids;
+}
+
+std::vector<int> TRUMBELOX_MINIALBUM_PagePictures() {
   std::vector<int> ids;
-  for (int background = 0; background < kAlbumBackgrounds; ++background) ids.push_back(ALBUM_IMAGE_BG + background);
-  for (int page = 0; page < kTrumbeloxAlbumPageCount; ++page) ids.push_back(ALBUM_IMAGE_PAGE + page);
-  for (int id : {ALBUM_IMAGE_POPUP, ALBUM_IMAGE_POPUP_LOCK, ALBUM_IMAGE_LOCK, ALBUM_IMAGE_PAGE_DIGITS}) ids.push_back(id);
+  // Outward from the first page: the next and the previous one, then theirs.
+  for (int step = 1; step <= kTrumbeloxAlbumPageCount / 2; ++step) {
+    for (int page : {kAlbumEntryPage + step, kAlbumEntryPage + kTrumbeloxAlbumPageCount - step}) {
+      const int wrapped = page % kTrumbeloxAlbumPageCount;
+      if (wrapped == kAlbumEntryPage || std::find(ids.begin(), ids.end(), ALBUM_IMAGE_PAGE + wrapped) != ids.end())
+        continue;
+      ids.push_back(ALBUM_IMAGE_PAGE + wrapped);
+    }
+  }
   return ids;
 }

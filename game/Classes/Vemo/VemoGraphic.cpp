@@ -14,6 +14,7 @@
 #include "engine/gl_state.h"
 #include "engine/gl_view.h"
 #include "engine/image_cache.h"
+#include "engine/texture.h"
 
 namespace {
 
@@ -217,6 +218,8 @@ void VemoGraphic_PrefetchImageIDs(const std::vector<int>& ids) {
 void VemoGraphic_PrefetchImageIDsAfterPending(const std::vector<int>& ids) {
   engine::ImageCache::shared()->prefetchAheadAfter(PathsOf(ids));
 }
+
+void VemoGraphic_ReleaseKeptImagesBut(const std::vector<int>& ids) { engine::KeptTextures::releaseAllBut(PathsOf(ids)); }
 
 void VemoGraphic_FreeAllImgFromResourceStock() { ZrCCTexture2DManager::SharedObject()->Remove(); }
 

@@ -60,6 +60,10 @@ void VemoGraphic_PrefetchImageIDs(const std::vector<int>& ids);
 // round's next steps behind its minigame's pictures).
 void VemoGraphic_PrefetchImageIDsAfterPending(const std::vector<int>& ids);
 
+// Lets go of the textures kept for reuse but those of these pictures: a screen keeps what it and
+// the screens a tap away draw, so that what it decodes ahead has the room the others held.
+void VemoGraphic_ReleaseKeptImagesBut(const std::vector<int>& ids);
+
 // Both release every loaded picture; the next draw of each loads it again.
 void VemoGraphic_FreeAllImgFromResourceStock();
 void VemoGraphic_FreeResourceStock();
