@@ -461,7 +461,8 @@ bool KeepBlended(const Quad& q, const Footprints& f, const PixelBox& box, bool b
   if (spared > 0) {
     around = boxes;
     CutAllAround(&around, f.clear_box);
-    const long long calls_more = std::max<long long>(1, static_cast<long long>(around.size()) - static_cast<long long>(boxes.size()));
+    const long long parts_more = static_cast<long long>(around.size()) - static_cast<long long>(boxes.size());
+    const long long calls_more = std::max<long long>(1, parts_more);
     if (spared >= kDrawCallPixels * calls_more) {
       boxes.swap(around);
       cut = true;
