@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -154,9 +153,7 @@ void ImageCache::queuePrefetch(std::vector<std::string> paths, bool mayEvict, bo
       pending_.clear();
       wanted_.clear();
     }
-    if (mayEvict) {
-      for (const std::string& path : paths) wanted_.emplace(path, wanted_.size());
-    }
+    if (mayEvict) wanted_.insert(paths.begin(), paths.end());
     pending_.insert(pending_.end(), std::make_move_iterator(paths.begin()), std::make_move_iterator(paths.end()));
     pendingMayEvict_ = mayEvict;
     if (pending_.empty() || workerRunning_) return;
@@ -261,7 +258,7 @@ void ImageCache::stopPrefetch() {
 }
 
 void ImageCache::evictToLocked(std::size_t budget) {
-  if (!evictUnwantedToLocked(budget)) evictWantedToLocked(budget);
+  evictUnwantedToLocked(budget);
   while (held_ > budget && !lru_.empty()) {
     eraseLocked(entries_.find(lru_.back()));
     ++stats_.evictions;
@@ -280,18 +277,6 @@ bool ImageCache::evictUnwantedToLocked(std::size_t budget) {
   return held_ <= budget;
 }
 
-void ImageCache::evictWantedToLocked(std::size_t budget) {
-  std::vector<std::pair<std::size_t, std::string>> held;  // by place in the queue
-  for (const auto& [path, place] : wanted_)
-    if (entries_.count(path) != 0) held.emplace_back(place, path);
-  std::sort(held.begin(), held.end());
-  while (held_ > budget && !held.empty()) {
-    eraseLocked(entries_.find(held.back().second));
-    ++stats_.evictions;
-    held.pop_back();
-  }
-}
-
 void ImageCache::workerMain() {
 #if defined(__linux__)
   // Linux gives each thread its own niceness.
@@ -307,7 +292,7 @@ void ImageCache::workerMain() {
     std::size_t taken = held_;
     if (mayEvict) {
       taken = 0;
-      for (const auto& [other, place] : wanted_) {
+      for (const std::string& other : wanted_) {
         auto entry = entries_.find(other);
         if (entry != entries_.end()) taken += PixelBytes(entry->second.image);
       }

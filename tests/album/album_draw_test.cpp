@@ -288,34 +288,6 @@ TEST_F(AlbumDraw, ARunsFirstFrameIsDecodedAheadByTheScreensARunStartsFrom) {
   startsWithoutDecoding("the album's popup", [&] { Tap(kStart); });
 }
 
-// The game-over popup has the screens its buttons lead to decoded while it shows: leaving, the
-// play menu's first frame decodes nothing; playing again, the next run's first frame neither.
-TEST_F(AlbumDraw, TheGameOverPopupsButtonsLeadToScreensDecodedAhead) {
-  constexpr Point kAgain = {166, 183}, kLeave = {316, 183};
-  for (const Point button : {kLeave, kAgain}) {
-    SCOPED_TRACE(button.x);
-    engine::KeptTextures::releaseAll();
-    engine::ImageCache::shared()->clear();
-    TRUMBELOX_DATABASE_Initialize();
-    TRUMBELOX_Get()->playMode = kTrumbeloxPlayModeOnePlayer;
-    MINIGAME_BASE_PLAYMODE_Set(kMinigamePlayModeOnePlayer);
-    TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MINIGAME);
-    for (int frame = 0; frame < 120 * kFramesPerSecond && InRun() && TRUMBELOX_Get()->popupType == 0; ++frame) {
-      if (MINIGAME_BASE_STATE_Get() == MINIGAME_STATE_SHOW_CLOSEGATE) MINIGAME_BASE_PLAYER_SUCCESS_Set(0, 0);  // lost
-      Frame();
-    }
-    ASSERT_NE(TRUMBELOX_Get()->popupType, 0) << "the run did not end";
-    Draw();
-    engine::ImageCache::shared()->waitForPrefetch();
-    const std::uint64_t decodes = engine::perf::Images().decodes;
-    Tap(button);
-    while (InRun() && MINIGAME_BASE_STATE_Get() != MINIGAME_STATE_READY) Frame();
-    EXPECT_EQ(TRUMBELOX_STATE_Get(), button.x == kLeave.x ? TRUMBELOX_STATE_MAINMENU_PLAY : TRUMBELOX_STATE_MINIGAME);
-    Draw();
-    EXPECT_EQ(engine::perf::Images().decodes, decodes);
-  }
-}
-
 TEST_F(AlbumDraw, BothPagesShowWhileSliding) {
   struct Case {
     Point from, to;

@@ -229,26 +229,6 @@ TEST_F(ImageCacheTest, PicturesWantedAheadAreNotPushedOutByThoseAfterThem) {
   EXPECT_FALSE(cache_.contains(round[1])) << "the least recently used made room";
 }
 
-// Textures kept for reuse take room from the decoded pictures: those not wanted ahead go first,
-// then those wanted ahead from the last of the queue, so that the first ones, which the next
-// screen shows first, stay.
-TEST_F(ImageCacheTest, KeptTexturesPushOutThePicturesWantedLastFirst) {
-  cache_.setByteBudget(5 * Bytes(4, 4));
-  const std::string old = WritePicture("old.png", 4, 4, 0x80);
-  ASSERT_EQ(Load(old), Result::kDecoded);
-  std::vector<std::string> next;
-  for (int i = 0; i < 3; ++i) next.push_back(WritePicture("next" + std::to_string(i) + ".png", 4, 4, 0x10 * i));
-  cache_.prefetchAhead(next);
-  cache_.waitForPrefetch();
-  ASSERT_EQ(cache_.entryCount(), 4u);
-  cache_.setReservedBytes(3 * Bytes(4, 4));
-  EXPECT_FALSE(cache_.contains(old)) << "not wanted ahead";
-  EXPECT_TRUE(cache_.contains(next[0]));
-  EXPECT_TRUE(cache_.contains(next[1]));
-  EXPECT_FALSE(cache_.contains(next[2])) << "wanted last";
-  cache_.setReservedBytes(0);
-}
-
 }  // namespace
 
 // A platform's own decoder (the browser's on the web) holding some pictures by path.

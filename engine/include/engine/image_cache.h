@@ -22,6 +22,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/image.h"
@@ -123,8 +124,6 @@ class ImageCache {
   // Evicts, least recently used first, pictures not wanted ahead down to `budget`; false when
   // they are not enough.
   bool evictUnwantedToLocked(std::size_t budget);
-  // Then those wanted ahead, the last in the queue first.
-  void evictWantedToLocked(std::size_t budget);
   void workerMain();
   void queuePrefetch(std::vector<std::string> paths, bool mayEvict, bool afterPending);
   std::size_t roomLocked() const { return budget_ > reserved_ ? budget_ - reserved_ : 0; }
@@ -142,10 +141,9 @@ class ImageCache {
   std::condition_variable idle_;
   std::deque<std::string> pending_;
   bool pendingMayEvict_ = false;  // the pictures waiting are wanted soon: room is made for them
-  // The pictures queued ahead since the queue was last replaced, until drawn, by their place in
-  // the queue: room is not made for one of them by pushing out another, and when room must be
-  // made for textures kept, those wanted last go first.
-  std::unordered_map<std::string, std::size_t> wanted_;
+  // The pictures queued ahead since the queue was last replaced, until drawn: room is not made
+  // for one of them by pushing out another.
+  std::unordered_set<std::string> wanted_;
   bool busy_ = false;
   bool stopping_ = false;
   // The decoder runs only while it has pictures to decode; a finished one is joined before the

@@ -148,17 +148,17 @@ const std::vector<PicturesAhead>& PicturesAheadTable() {
                TRUMBELOX_MINIALBUM_PagePictures()})},
       {TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM, TRUMBELOX_MINIALBUM_EntryPictures(),
        Joined({MINIGAME_BASE_PICTURES_RunStart(), playMenu, TRUMBELOX_MINIALBUM_PagePictures()})},
-      // A run: its first frame; each round then decodes its own steps ahead.
-      {TRUMBELOX_STATE_MINIGAME, MINIGAME_BASE_PICTURES_RunStart(), {}},
   };
   return table;
 }
 
-const PicturesAhead* PicturesAheadOf(int id) {
+void PrefetchPicturesAhead(int id) {
   for (const PicturesAhead& ahead : PicturesAheadTable()) {
-    if (ahead.id == id) return &ahead;
+    if (ahead.id != id) continue;
+    const std::vector<int> pictures = Joined({ahead.own, ahead.next});
+    VemoGraphic_ReleaseKeptImagesBut(pictures);
+    VemoGraphic_PrefetchImageIDs(pictures);
   }
-  return nullptr;
 }
 
 const StateEntry* EntryOf(int id) {
@@ -217,24 +217,16 @@ void TRUMBELOX_Draw() {
 void TRUMBELOX_BackButton() { ZrCCSystem::SharedObject()->ExitApplication(); }
 
 void TRUMBELOX_STATE_Set(int id) {
-  const StateEntry* entry = EntryOf(id);
-  const int stored = entry != nullptr ? entry->stored : id;
-  // The next screen's wish comes before the textures of this one are let go (kept for reuse,
-  // they take room from the decoded pictures): what that screen wants first stays decoded.
-  // Kept textures it does not list go before this screen's join them, so that those it does
-  // list are not pushed out by the newcomers.
-  const PicturesAhead* ahead = PicturesAheadOf(stored);
-  const std::vector<int> pictures = ahead != nullptr ? Joined({ahead->own, ahead->next}) : std::vector<int>();
-  if (ahead != nullptr) {
-    VemoGraphic_ReleaseKeptImagesBut(pictures);
-    VemoGraphic_PrefetchImageIDs(pictures);
-  }
   // At most one screen's pictures are held: the next screen loads its own on first draw.
   VemoGraphic_FreeAllImgFromResourceStock();
-  if (ahead != nullptr) VemoGraphic_ReleaseKeptImagesBut(pictures);
-  if (entry != nullptr) entry->action();
+  int stored = id;
+  if (const StateEntry* entry = EntryOf(id)) {
+    entry->action();
+    stored = entry->stored;
+  }
   g_trumbelox.oldState = g_trumbelox.state;
   g_trumbelox.state = stored;
+  PrefetchPicturesAhead(stored);
   VemoTime_LASTTIME_Update();
   if (g_trumbelox.oldState == TRUMBELOX_STATE_TITLE && g_pGameSceneLayer != nullptr) {
     g_pGameSceneLayer->Title_Version_Label_Active(false);
@@ -242,11 +234,6 @@ void TRUMBELOX_STATE_Set(int id) {
 }
 
 int TRUMBELOX_STATE_Get() { return g_trumbelox.state; }
-
-std::vector<int> TRUMBELOX_STATE_Pictures(int id) {
-  const PicturesAhead* ahead = PicturesAheadOf(id);
-  return ahead != nullptr ? ahead->own : std::vector<int>();
-}
 
 int TRUMBELOX_STATE_GetOldState() { return g_trumbelox.oldState; }
 

@@ -5,8 +5,6 @@
 // loads its own on first draw) and restarts the screen clock.
 #pragma once
 
-#include <vector>
-
 #include <cstdint>
 
 #include "Trumbelox/TrumbeloxDatabase.h"
@@ -91,14 +89,9 @@ void TRUMBELOX_Draw();
 // The hardware back key: asks whether to leave, whatever the state.
 void TRUMBELOX_BackButton();
 
-// Has the pictures of the screen `id` and of those a tap away decoded ahead (keeping only the
-// kept textures among them), releases all pictures, runs the entry action, stores the
-// (request-replaced) id, restarts the screen clock and hides the version caption when the title
-// is left.
+// Releases all pictures, runs the entry action, stores the (request-replaced) id, restarts the
+// screen clock and hides the version caption when the title is left.
 void TRUMBELOX_STATE_Set(int id);
-// The pictures a screen shows on entry (a run's first frame for TRUMBELOX_STATE_MINIGAME), for
-// the screens that lead to it to decode ahead.
-std::vector<int> TRUMBELOX_STATE_Pictures(int id);
 int TRUMBELOX_STATE_Get();
 int TRUMBELOX_STATE_GetOldState();
 // Returns one step: TRUMBELOX_STATE_Set(old state).

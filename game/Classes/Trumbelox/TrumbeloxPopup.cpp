@@ -126,16 +126,6 @@ void TRUMBELOX_POPUP_Draw() {
 }
 
 std::vector<int> TRUMBELOX_POPUP_Pictures() {
-  std::vector<int> ids = OnePlayer() ? std::vector<int>{POPUP_IMAGE_1P_GAMEOVER, POPUP_IMAGE_1P_HIGHSCORE,
-                                                        POPUP_IMAGE_1P_HIGHSCORE_ANI}
-                                     : std::vector<int>{POPUP_IMAGE_2P_GAMEOVER, POPUP_IMAGE_2P_DRAW};
-  // Then those of the screens its buttons lead to: again, a run's first frame; leave, the play
-  // menu, or the album when a challenge may end there.
-  const int leaveTo =
-      TRUMBELOX_MINIALBUM_GetActive() ? TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM : TRUMBELOX_STATE_MAINMENU_PLAY;
-  for (int screen : {static_cast<int>(TRUMBELOX_STATE_MINIGAME), leaveTo}) {
-    const std::vector<int> next = TRUMBELOX_STATE_Pictures(screen);
-    ids.insert(ids.end(), next.begin(), next.end());
-  }
-  return ids;
+  if (OnePlayer()) return {POPUP_IMAGE_1P_GAMEOVER, POPUP_IMAGE_1P_HIGHSCORE, POPUP_IMAGE_1P_HIGHSCORE_ANI};
+  return {POPUP_IMAGE_2P_GAMEOVER, POPUP_IMAGE_2P_DRAW};
 }
