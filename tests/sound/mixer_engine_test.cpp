@@ -236,38 +236,41 @@ TEST_F(MixerEngineTest, MusicOpenedAheadStartsWithoutOpeningInTheFrame) {
 }
 
 // A file that is not there, or not a sound: one log line naming it, then silence, no failure.
-class BadFileTest : public MixerEngineTest, public ::testing::WithParamInterface<const char*> {};
+class BadFileTest : public MixerEngineTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  // One line was logged since the last look, and it names the file.
+  static void ExpectOneLineNamingIt() {
+    const std::vector<std::string> lines = engine::TakeFrameLog();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(GetParam()), std::string::npos) << lines[0];
+  }
+  // The music that failed plays nothing; good music still plays after it.
+  static void ExpectSilenceThenGoodMusicPlays() {
+    EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
+    ExpectOneLineNamingIt();
+    Audio()->playBackgroundMusic(kTone, true);
+    EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+  }
+};
 
 TEST_P(BadFileTest, EffectLogsOnceAndPlaysNothing) {
   Audio()->preloadEffect(GetParam());
   EXPECT_EQ(Audio()->playEffect(GetParam(), false), kNoHandle);
   EXPECT_EQ(Audio()->playEffect(GetParam(), true), kNoHandle);
-  const std::vector<std::string> lines = engine::TakeFrameLog();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find(GetParam()), std::string::npos) << lines[0];
+  ExpectOneLineNamingIt();
   EXPECT_NE(Audio()->playEffect(kBlip, false), kNoHandle);  // the others still play
 }
 
 TEST_P(BadFileTest, MusicLogsAndPlaysNothing) {
   Audio()->playBackgroundMusic(kTone, true);
   Audio()->playBackgroundMusic(GetParam(), true);
-  EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
-  const std::vector<std::string> lines = engine::TakeFrameLog();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find(GetParam()), std::string::npos) << lines[0];
-  Audio()->playBackgroundMusic(kTone, true);
-  EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+  ExpectSilenceThenGoodMusicPlays();
 }
 
 TEST_P(BadFileTest, MusicOpenedAheadLogsOnceAndPlaysNothing) {
   Audio()->openMusicAhead(GetParam());
   Audio()->playBackgroundMusic(GetParam(), true);
-  EXPECT_FALSE(Audio()->isBackgroundMusicPlaying());
-  const std::vector<std::string> lines = engine::TakeFrameLog();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find(GetParam()), std::string::npos) << lines[0];
-  Audio()->playBackgroundMusic(kTone, true);
-  EXPECT_TRUE(Audio()->isBackgroundMusicPlaying());
+  ExpectSilenceThenGoodMusicPlays();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, BadFileTest, ::testing::Values(kMissing, kCorrupt),
