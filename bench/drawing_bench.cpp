@@ -7,6 +7,7 @@
 #include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "bench_context.h"
 #include "engine/image_cache.h"
+#include "engine/texture.h"
 
 namespace {
 
@@ -73,11 +74,13 @@ void BM_TextLine(benchmark::State& state) {
 BENCHMARK(BM_TextLine);
 
 // A full-screen picture's texture made again after a release, as on the first frame of every
-// screen: with its decoded pixels kept (1) or decoded from the file every time (0).
+// screen whose textures were not kept: with its decoded pixels kept (1) or decoded from the
+// file every time (0).
 void BM_PictureReload(benchmark::State& state) {
   engine::ImageCache* cache = engine::ImageCache::shared();
   const std::size_t budget = cache->byteBudget();
   const bool kept = state.range(0) != 0;
+  engine::KeptTextures::setByteBudget(0);  // no GL texture kept for reuse: each is made again
   if (!kept) cache->setByteBudget(0);
   const char* name = VemoGraphic_GetImageFileName(kBackgroundId);
   Textures()->Remove();
@@ -89,6 +92,7 @@ void BM_PictureReload(benchmark::State& state) {
   }
   Textures()->Remove();
   cache->setByteBudget(budget);
+  engine::KeptTextures::setByteBudget(engine::KeptTextures::kDefaultByteBudget);
 }
 BENCHMARK(BM_PictureReload)->ArgName("kept")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

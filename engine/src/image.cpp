@@ -7,6 +7,10 @@
 #include "engine/perf.h"
 #include "png_format.h"
 
+#if defined(ENGINE_HAVE_ZLIB)
+#include <zlib.h>
+#endif
+
 // The decoders are compiled into this file only, with internal linkage, so any other user of
 // the same single-file libraries keeps its own copy.
 #define STB_IMAGE_STATIC
@@ -22,6 +26,8 @@
 namespace engine {
 namespace {
 
+constexpr int kRgbaBytes = 4;
+constexpr int kAlphaByte = 3;
 constexpr std::size_t kPngChunkHeaderBytes = 8;  // length and type
 constexpr std::size_t kPngChunkTypeAt = 4;
 constexpr std::size_t kPngChecksumBytes = 4;
@@ -87,6 +93,162 @@ PngCheck CheckPng(const std::uint8_t* data, std::size_t size, std::vector<std::u
   return PngCheck::kCleaned;
 }
 
+
+#if defined(ENGINE_HAVE_ZLIB)
+// The asset tool writes every picture as 8-bit RGB or RGBA, not interlaced, every row
+// unfiltered. Such a file is inflated here row by row straight into the picture's RGBA pixels:
+// one buffer of the picture's size, where the general decoder makes four (the chunks joined,
+// the inflated rows, the pixels, and our copy of them), each a fresh block of memory whose
+// every page faults in on first touch. Anything else (another form, a filtered row, a colour
+// key, a stream that does not inflate cleanly) goes to the general decoder, which decides as
+// it always did.
+constexpr std::size_t kHeaderDataBytes = 13;
+constexpr std::uint8_t kBitDepth8 = 8;
+constexpr std::uint8_t kColourRgb = 2;
+constexpr std::uint8_t kColourRgba = 6;
+constexpr std::uint8_t kRowUnfiltered = 0;
+constexpr int kRgbBytes = 3;
+constexpr std::uint8_t kOpaque = 255;
+constexpr std::uint8_t kAncillaryBit = 0x20;  // in a chunk type's first letter: lower case
+
+bool IsChunk(const std::uint8_t* chunk, const char (&type)[5]) {
+  return std::memcmp(chunk + kPngChunkTypeAt, type, 4) == 0;
+}
+
+// Inflates the picture-data chunks of a PNG file into the bytes asked for, piece by piece.
+class PictureDataStream {
+ public:
+  PictureDataStream(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {
+    stream_.zalloc = Z_NULL;
+    stream_.zfree = Z_NULL;
+    stream_.opaque = Z_NULL;
+    // The stream's two-byte header is read here and its closing check left unread, as the
+    // general decoder does: raw inflation, with no checksum over the pixels.
+    ok_ = inflateInit2(&stream_, -MAX_WBITS) == Z_OK;
+    at_ = sizeof png::kSignature;
+  }
+  ~PictureDataStream() {
+    if (ok_) inflateEnd(&stream_);
+  }
+  PictureDataStream(const PictureDataStream&) = delete;
+  PictureDataStream& operator=(const PictureDataStream&) = delete;
+
+  // Fills `out` with the next `bytes` inflated; false when the stream cannot give them.
+  bool Read(std::uint8_t* out, std::size_t bytes) {
+    if (!ok_) return false;
+    stream_.next_out = out;
+    stream_.avail_out = static_cast<uInt>(bytes);
+    while (stream_.avail_out > 0) {
+      if (stream_.avail_in == 0 && !NextChunk()) return false;
+      const int result = inflate(&stream_, Z_NO_FLUSH);
+      if (result == Z_STREAM_END) return stream_.avail_out == 0;
+      if (result != Z_OK) return false;
+    }
+    return true;
+  }
+
+ private:
+  // Moves the input on to the next picture-data chunk with bytes in it.
+  bool NextChunk() {
+    while (size_ - at_ >= kPngChunkHeaderBytes + kPngChecksumBytes) {
+      const std::size_t length = png::ReadBigEndian32(data_ + at_);
+      if (length > size_ - at_ - kPngChunkHeaderBytes - kPngChecksumBytes) return false;
+      const std::uint8_t* chunk = data_ + at_;
+      at_ += kPngChunkHeaderBytes + length + kPngChecksumBytes;
+      if (IsChunk(chunk, "IEND")) return false;
+      if (!IsPictureData(chunk) || length == 0) continue;
+      stream_.next_in = const_cast<Bytef*>(chunk + kPngChunkHeaderBytes);
+      stream_.avail_in = static_cast<uInt>(length);
+      if (started_) return true;
+      started_ = true;
+      return SkipStreamHeader();
+    }
+    return false;
+  }
+
+  // A deflate stream with a window of at most 32 KiB and no preset dictionary, its header
+  // whole in the first chunk: what every PNG file has.
+  bool SkipStreamHeader() {
+    constexpr uInt kHeaderBytes = 2;
+    constexpr unsigned kDeflate = 8, kLargestWindowLog = 7, kHeaderCheck = 31, kPresetDictionary = 0x20;
+    if (stream_.avail_in < kHeaderBytes) return false;
+    const unsigned method = stream_.next_in[0], flags = stream_.next_in[1];
+    if ((method & 0x0F) != kDeflate || (method >> 4) > kLargestWindowLog || (method * 256 + flags) % kHeaderCheck != 0 ||
+        (flags & kPresetDictionary) != 0)
+      return false;
+    stream_.next_in += kHeaderBytes;
+    stream_.avail_in -= kHeaderBytes;
+    return true;
+  }
+
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_;
+  z_stream stream_{};
+  bool ok_ = false;
+  bool started_ = false;  // the stream's header is read
+};
+
+// The picture of a file in the asset tool's own form, or false when the file is not in it or
+// does not decode cleanly.
+bool DecodeUnfilteredRows(const std::uint8_t* data, std::size_t size, int* width, int* height,
+                          std::vector<std::uint8_t>* pixels) {
+  const std::size_t header = sizeof png::kSignature;
+  if (size < header + kPngChunkHeaderBytes + kHeaderDataBytes ||
+      std::memcmp(data, png::kSignature, sizeof png::kSignature) != 0 || !IsChunk(data + header, "IHDR") ||
+      png::ReadBigEndian32(data + header) != kHeaderDataBytes)
+    return false;
+  const std::uint8_t* fields = data + header + kPngChunkHeaderBytes;
+  const std::uint32_t w = png::ReadBigEndian32(fields);
+  const std::uint32_t h = png::ReadBigEndian32(fields + 4);
+  const std::uint8_t depth = fields[8], colour = fields[9], compression = fields[10], filter = fields[11],
+                     interlace = fields[12];
+  if (w == 0 || h == 0 || w > static_cast<std::uint32_t>(kLargestPictureSide) ||
+      h > static_cast<std::uint32_t>(kLargestPictureSide) || depth != kBitDepth8 ||
+      (colour != kColourRgb && colour != kColourRgba) || compression != 0 || filter != 0 || interlace != 0)
+    return false;
+  // The file must be one the general decoder takes as it is: one header, an end, no chunk it
+  // must know but the palette and the picture data, no colour key (which makes pixels of an
+  // RGB picture clear) and no Apple-style chunk. Else it decides.
+  int headers = 0;
+  bool ended = false, plain = true;
+  WalkPngChunks(data, size, [&](std::size_t at, std::size_t bytes) {
+    const std::uint8_t* chunk = data + at;
+    if (bytes == 0 || ended) return;
+    const bool critical = (chunk[kPngChunkTypeAt] & kAncillaryBit) == 0;
+    if (IsChunk(chunk, "IHDR")) ++headers;
+    if (IsChunk(chunk, "IEND")) ended = true;
+    if (IsChunk(chunk, "tRNS") || IsChunk(chunk, "CgBI") ||
+        (critical && !IsChunk(chunk, "IHDR") && !IsChunk(chunk, "PLTE") && !IsPictureData(chunk) &&
+         !IsChunk(chunk, "IEND")))
+      plain = false;
+  });
+  if (!plain || headers != 1 || !ended) return false;
+  const std::size_t row_bytes = static_cast<std::size_t>(w) * kRgbaBytes;
+  pixels->resize(row_bytes * h);
+  std::vector<std::uint8_t> rgb(colour == kColourRgb ? static_cast<std::size_t>(w) * kRgbBytes : 0);
+  PictureDataStream stream(data, size);
+  for (std::uint32_t y = 0; y < h; ++y) {
+    std::uint8_t row_filter = 0;
+    std::uint8_t* row = pixels->data() + row_bytes * y;
+    if (!stream.Read(&row_filter, 1) || row_filter != kRowUnfiltered) return false;
+    if (colour == kColourRgba) {
+      if (!stream.Read(row, row_bytes)) return false;
+      continue;
+    }
+    if (!stream.Read(rgb.data(), rgb.size())) return false;
+    for (std::uint32_t x = 0; x < w; ++x) {
+      std::memcpy(row + static_cast<std::size_t>(x) * kRgbaBytes, rgb.data() + static_cast<std::size_t>(x) * kRgbBytes,
+                  kRgbBytes);
+      row[static_cast<std::size_t>(x) * kRgbaBytes + kAlphaByte] = kOpaque;
+    }
+  }
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return true;
+}
+#endif
+
 }  // namespace
 
 namespace {
@@ -94,8 +256,6 @@ std::unique_ptr<PlatformPictures>& PlatformPicturesSlot() {
   static std::unique_ptr<PlatformPictures>* slot = new std::unique_ptr<PlatformPictures>();  // lives as long as the process
   return *slot;
 }
-constexpr int kRgbaBytes = 4;
-constexpr int kAlphaByte = 3;
 constexpr std::uint8_t kOpaqueAlphaByte = 255;
 
 // Whole blocks of this many texels a side: the opaque box is found among them, a cheap bound
@@ -293,6 +453,15 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t size) {
     case PngCheck::kRefused: return false;
   }
   int w = 0, h = 0, channels = 0;
+#if defined(ENGINE_HAVE_ZLIB)
+  if (std::vector<std::uint8_t> rows; DecodeUnfilteredRows(data, size, &w, &h, &rows)) {
+    pixels_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(rows));
+    width_ = w;
+    height_ = h;
+    shape_ = std::make_shared<const AlphaShape>(AlphaShapeOf(w, h, pixels_->data()));
+    return true;
+  }
+#endif
   // The sides a file states decide what the decoder allocates: a picture larger than any the
   // game draws (or any texture can hold) is refused before it is decoded.
   if (stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) != 0 &&
