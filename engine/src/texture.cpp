@@ -33,6 +33,11 @@ struct KeptList {
   std::list<Kept> textures;  // the latest given up first
   std::size_t bytes = 0;
   std::size_t budget = KeptTextures::kDefaultByteBudget;
+  bool only_listed = false;         // keep only textures of these files
+  std::vector<std::string> listed;
+  bool Keeps(const std::string& path) const {
+    return !only_listed || std::find(listed.begin(), listed.end(), path) != listed.end();
+  }
 };
 
 KeptList& Keep() {
@@ -65,7 +70,7 @@ void EvictKeptTo(std::size_t budget) {
 Texture2D::~Texture2D() {
   const std::size_t bytes = static_cast<std::size_t>(kBytesPerPixel) * width_ * height_;
   KeptList& keep = Keep();
-  if (name_ != 0 && !source_.empty() && bytes <= keep.budget) {
+  if (name_ != 0 && !source_.empty() && bytes <= keep.budget && keep.Keeps(source_)) {
     // Its bytes stay counted as texture memory, and the image cache still sees it held.
     keep.textures.push_front(Kept{source_, source_file_, pixels_per_point_, name_, width_, height_, opaque_, alpha_});
     keep.bytes += bytes;
@@ -149,6 +154,16 @@ void KeptTextures::releaseAllBut(const std::vector<std::string>& paths) {
     it = keep.textures.erase(it);
   }
   NoteKeptBytes();
+}
+
+void KeptTextures::keepOnly(const std::vector<std::string>& paths) {
+  Keep().only_listed = true;
+  Keep().listed = paths;
+}
+
+void KeptTextures::keepAny() {
+  Keep().only_listed = false;
+  Keep().listed.clear();
 }
 
 void KeptTextures::abandonAll() {

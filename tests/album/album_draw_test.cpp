@@ -288,6 +288,59 @@ TEST_F(AlbumDraw, ARunsFirstFrameIsDecodedAheadByTheScreensARunStartsFrom) {
   startsWithoutDecoding("the album's popup", [&] { Tap(kStart); });
 }
 
+// Leaving the menus for a run, their textures go at once: they do not push out of a tight budget
+// the kept textures of the run's first frame, which takes them all back with no load at all.
+TEST_F(AlbumDraw, ARunFromTheMenusKeepsItsFirstFramesTexturesOverTheMenus) {
+  EnterFirstReadyWithNothingDecoded();
+  Draw();  // the run's first frame: its textures are made
+  MINIGAME_BASE_Finalize();
+  EnterAlbum(kTrumbeloxPlayModeOnePlayer);  // they are kept: the album lists them
+  const std::size_t firstFrameBytes = engine::KeptTextures::bytesKept();
+  ASSERT_GT(firstFrameBytes, 0u);
+  engine::KeptTextures::setByteBudget(firstFrameBytes);  // room for them alone
+  Draw();
+  Tap(IconCentre(0));
+  Draw();
+  const engine::perf::ImageTotals before = engine::perf::Images();
+  Tap(kStart);
+  while (TRUMBELOX_STATE_Get() != TRUMBELOX_STATE_MINIGAME || MINIGAME_BASE_STATE_Get() != MINIGAME_STATE_READY)
+    Frame();
+  Draw();
+  engine::KeptTextures::setByteBudget(engine::KeptTextures::kDefaultByteBudget);
+  const engine::perf::ImageTotals& after = engine::perf::Images();
+  EXPECT_GT(after.keptReuses, before.keptReuses);
+  // The how-to-play page of the challenge's minigame is the one picture the album did not show.
+  EXPECT_LE(after.fileLoads - before.fileLoads, 1u) << "first-frame pictures loaded again";
+}
+
+// The game-over popup stays until a button is pressed: while it shows, the play menu its
+// "leave" leads to is decoded, so that menu's first frame decodes nothing, though the menu's
+// textures went when the run began.
+TEST_F(AlbumDraw, TheGameOverPopupHasThePlayMenuDecodedAhead) {
+  engine::KeptTextures::releaseAll();
+  engine::ImageCache::shared()->clear();
+  TRUMBELOX_DATABASE_Initialize();
+  TRUMBELOX_Get()->playMode = kTrumbeloxPlayModeOnePlayer;
+  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY);
+  Draw();
+  MINIGAME_BASE_PLAYMODE_Set(kMinigamePlayModeOnePlayer);  // as its non-stop remix button does
+  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MINIGAME);
+  constexpr int kFramesAtMost = 120 * kFramesPerSecond;
+  for (int frame = 0; frame < kFramesAtMost && TRUMBELOX_Get()->popupType == 0; ++frame) {
+    if (MINIGAME_BASE_STATE_Get() == MINIGAME_STATE_SHOW_CLOSEGATE) MINIGAME_BASE_PLAYER_SUCCESS_Set(0, 0);
+    Frame();
+    if (frame % kFramesPerSecond == 0) Draw();
+  }
+  ASSERT_NE(TRUMBELOX_Get()->popupType, 0) << "the run did not end";
+  Draw();
+  engine::ImageCache::shared()->waitForPrefetch();
+  const std::uint64_t decodes = engine::perf::Images().decodes;
+  Tap(kPopupLeave);
+  ASSERT_EQ(TRUMBELOX_STATE_Get(), TRUMBELOX_STATE_MAINMENU_PLAY);
+  Draw();
+  EXPECT_EQ(engine::perf::Images().decodes, decodes);
+}
+
 TEST_F(AlbumDraw, BothPagesShowWhileSliding) {
   struct Case {
     Point from, to;

@@ -163,6 +163,27 @@ TEST_F(KeptTexturesTest, AllButTheListedOnesAreLetGo) {
   EXPECT_EQ(engine::KeptTextures::bytesKept(), 0u);
 }
 
+// While a list is set, only the textures of its files are kept when given up: the others are
+// deleted at once, and the kept ones already there stay.
+TEST_F(KeptTexturesTest, WhileAListIsSetOnlyItsTexturesAreKept) {
+  Textures()->Add(kGreenPicture);
+  Textures()->Remove();
+  ASSERT_EQ(engine::KeptTextures::count(), 1u);
+  const std::int64_t bytesBefore = engine::perf::TextureBytes();
+  engine::KeptTextures::keepOnly({FullPath(kGreenPicture)});
+  const GLuint red = Textures()->Add(kRedPicture)->name();
+  Textures()->Add(kGreenPicture);
+  Textures()->Remove();
+  EXPECT_EQ(engine::KeptTextures::count(), 1u) << "green kept again, red let go";
+  EXPECT_EQ(engine::KeptTextures::bytesKept(), kPictureBytes);
+  EXPECT_EQ(engine::perf::TextureBytes(), bytesBefore) << "red's bytes are given back";
+  EXPECT_FALSE(glIsTexture(red));
+  engine::KeptTextures::keepAny();
+  Textures()->Add(kRedPicture);
+  Textures()->Remove();
+  EXPECT_EQ(engine::KeptTextures::count(), 2u) << "every texture kept again";
+}
+
 TEST_F(KeptTexturesTest, AbandonedTexturesAreForgottenNotDeleted) {
   const std::int64_t bytesBefore = engine::perf::TextureBytes();
   const GLuint name = Textures()->Add(kRedPicture)->name();

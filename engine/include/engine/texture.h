@@ -98,6 +98,12 @@ class KeptTextures {
   static void releaseAllBut(const std::vector<std::string>& paths);
   // Forgets them without deleting: the GL context they lived in is gone.
   static void abandonAll();
+  // From now on a texture given up is kept only when it is of one of these files (full paths);
+  // the others are deleted at once. A screen left for one that draws none of its pictures (a
+  // run started from the menus) then does not push the next screen's kept textures out of the
+  // budget with its own. keepAny() ends it.
+  static void keepOnly(const std::vector<std::string>& paths);
+  static void keepAny();
 };
 
 // Textures the engine itself loaded by path (the game keeps its own registry on top).

@@ -1,5 +1,6 @@
 #include "Trumbelox/Trumbelox.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -135,8 +136,7 @@ std::vector<int> Joined(std::initializer_list<std::vector<int>> lists) {
 const std::vector<PicturesAhead>& PicturesAheadTable() {
   const std::vector<int> title = {TRUMBELOX_IMAGE_TITLE, TRUMBELOX_IMAGE_TITLE_ANI};
   const std::vector<int> mainMenu = {TRUMBELOX_IMAGE_MAINMENU_1, TRUMBELOX_IMAGE_MAINMENU_2};
-  const std::vector<int> playMenu = {TRUMBELOX_IMAGE_PLAYMENU_1, TRUMBELOX_IMAGE_PLAYMENU_2,
-                                     TRUMBELOX_IMAGE_PLAYMENU_2P};
+  const std::vector<int> playMenu = TRUMBELOX_PLAYMENU_Pictures();
   const std::vector<int> settings = {TRUMBELOX_IMAGE_SETTING, TRUMBELOX_IMAGE_SETTING_RIGHTHAND,
                                      TRUMBELOX_IMAGE_SETTING_SOUND_OFF};
   static const std::vector<PicturesAhead> table = {
@@ -152,12 +152,22 @@ const std::vector<PicturesAhead>& PicturesAheadTable() {
   return table;
 }
 
+// What a screen keeps and decodes ahead: its own pictures and those a tap away. Null for a
+// screen with no entry in the table.
+const std::vector<int>* PicturesAheadOf(int id) {
+  static std::vector<std::vector<int>> joined;
+  const std::vector<PicturesAhead>& table = PicturesAheadTable();
+  if (joined.empty())
+    for (const PicturesAhead& ahead : table) joined.push_back(Joined({ahead.own, ahead.next}));
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].id == id) return &joined[i];
+  return nullptr;
+}
+
 void PrefetchPicturesAhead(int id) {
-  for (const PicturesAhead& ahead : PicturesAheadTable()) {
-    if (ahead.id != id) continue;
-    const std::vector<int> pictures = Joined({ahead.own, ahead.next});
-    VemoGraphic_ReleaseKeptImagesBut(pictures);
-    VemoGraphic_PrefetchImageIDs(pictures);
+  if (const std::vector<int>* pictures = PicturesAheadOf(id)) {
+    VemoGraphic_ReleaseKeptImagesBut(*pictures);
+    VemoGraphic_PrefetchImageIDs(*pictures);
   }
 }
 
@@ -217,13 +227,20 @@ void TRUMBELOX_Draw() {
 void TRUMBELOX_BackButton() { ZrCCSystem::SharedObject()->ExitApplication(); }
 
 void TRUMBELOX_STATE_Set(int id) {
-  // At most one screen's pictures are held: the next screen loads its own on first draw.
+  // At most one screen's pictures are held: the next screen loads its own on first draw. Of the
+  // textures let go, only those the next screen keeps are kept (a run started from the menus
+  // keeps its first frame's): the others go at once, rather than push out of the budget the
+  // kept textures and the pictures decoded ahead that it draws.
+  const StateEntry* entry = EntryOf(id);
+  const int stored = entry != nullptr ? entry->stored : id;
+  const bool runFromMenus = id == TRUMBELOX_STATE_REQUEST_MINIGAME && g_trumbelox.state != TRUMBELOX_STATE_MINIGAME;
+  if (const std::vector<int>* kept = PicturesAheadOf(stored))
+    VemoGraphic_KeepOnlyImages(*kept);
+  else if (runFromMenus)
+    VemoGraphic_KeepOnlyImages(MINIGAME_BASE_PICTURES_RunStart());
   VemoGraphic_FreeAllImgFromResourceStock();
-  int stored = id;
-  if (const StateEntry* entry = EntryOf(id)) {
-    entry->action();
-    stored = entry->stored;
-  }
+  VemoGraphic_KeepAnyImages();
+  if (entry != nullptr) entry->action();
   g_trumbelox.oldState = g_trumbelox.state;
   g_trumbelox.state = stored;
   PrefetchPicturesAhead(stored);

@@ -70,6 +70,10 @@ void TRUMBELOX_STATE_MAINMENU_PLAY_Draw() {
   if (TRUMBELOX_Get()->playMode == kTrumbeloxPlayModeTwoPlayers) VemoGraphic_DrawImageID(PLAYMENU_IMAGE_2P, 0, 0);
 }
 
+std::vector<int> TRUMBELOX_PLAYMENU_Pictures() {
+  return {PLAYMENU_IMAGE_1, PLAYMENU_IMAGE_1 + 1, PLAYMENU_IMAGE_2P};
+}
+
 namespace {
 
 // The minigame and level remix runs practise; no GAMEID: a real remix.

@@ -2,8 +2,12 @@
 // non-stop remix, and the remix's rules for choosing each round's minigame and level.
 #pragma once
 
+#include <vector>
+
 void TRUMBELOX_STATE_MAINMENU_PLAY_Touch();
 void TRUMBELOX_STATE_MAINMENU_PLAY_Draw();
+// The pictures the play menu draws, its first frame's first, for decoding them ahead.
+std::vector<int> TRUMBELOX_PLAYMENU_Pictures();
 
 // The non-stop remix: a uniform draw over the 55 GAMEIDs (the same one may come again at
 // once).

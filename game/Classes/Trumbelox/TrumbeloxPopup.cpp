@@ -5,7 +5,9 @@
 #include "Minigame/MinigameBase.h"
 #include "Trumbelox/Trumbelox.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
+#include "Trumbelox/TrumbeloxAlbum.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
+#include "Trumbelox/TrumbeloxPlayMenu.h"
 #include "Trumbelox/TrumbeloxScreens.h"
 #include "Trumbelox/TrumbeloxSound.h"
 #include "Vemo/VemoGraphic.h"
@@ -126,6 +128,16 @@ void TRUMBELOX_POPUP_Draw() {
 }
 
 std::vector<int> TRUMBELOX_POPUP_Pictures() {
-  if (OnePlayer()) return {POPUP_IMAGE_1P_GAMEOVER, POPUP_IMAGE_1P_HIGHSCORE, POPUP_IMAGE_1P_HIGHSCORE_ANI};
-  return {POPUP_IMAGE_2P_GAMEOVER, POPUP_IMAGE_2P_DRAW};
+  std::vector<int> ids = OnePlayer() ? std::vector<int>{POPUP_IMAGE_1P_GAMEOVER, POPUP_IMAGE_1P_HIGHSCORE,
+                                                        POPUP_IMAGE_1P_HIGHSCORE_ANI}
+                                     : std::vector<int>{POPUP_IMAGE_2P_GAMEOVER, POPUP_IMAGE_2P_DRAW};
+  // The popup stays until a button is pressed; "leave" goes to the album after a challenge won,
+  // else to the play menu.
+  if (TRUMBELOX_MINIALBUM_GetActive()) {
+    const std::vector<int> album = TRUMBELOX_MINIALBUM_EntryPictures();
+    ids.insert(ids.end(), album.begin(), album.end());
+  }
+  const std::vector<int> playMenu = TRUMBELOX_PLAYMENU_Pictures();
+  ids.insert(ids.end(), playMenu.begin(), playMenu.end());
+  return ids;
 }

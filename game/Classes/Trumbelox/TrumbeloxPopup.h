@@ -20,5 +20,6 @@ bool TRUMBELOX_POPUP_IsActive();
 void TRUMBELOX_POPUP_Process();
 void TRUMBELOX_POPUP_Touch();
 void TRUMBELOX_POPUP_Draw();
-// The pictures the game-over popups of the play mode draw, for decoding them ahead.
+// The pictures the game-over popups of the play mode draw, then those of the screen its "leave"
+// leads to, for decoding them ahead.
 std::vector<int> TRUMBELOX_POPUP_Pictures();

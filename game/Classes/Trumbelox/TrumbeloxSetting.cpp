@@ -4,7 +4,9 @@
 #include "Minigame/MinigameBase.h"
 #include "Minigame/MinigameTimeManager.h"
 #include "Trumbelox/Trumbelox.h"
+#include "Trumbelox/TrumbeloxAlbum.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
+#include "Trumbelox/TrumbeloxPlayMenu.h"
 #include "Trumbelox/TrumbeloxScreens.h"
 #include "Vemo/VemoGraphic.h"
 #include "Vemo/VemoTouch.h"
@@ -84,7 +86,14 @@ void InGameTouch() {
 
 }  // namespace
 
-void TRUMBELOX_STATE_SETTING_Initialize() {}
+void TRUMBELOX_STATE_SETTING_Initialize() {
+  // Opened over a run (which is still the screen as this is called), the menu's "quit" leads to
+  // the album during a challenge, else to the play menu: their pictures are decoded while it
+  // shows, behind whatever the round still wants.
+  if (TRUMBELOX_STATE_Get() != TRUMBELOX_STATE_MINIGAME) return;
+  VemoGraphic_PrefetchImageIDsAfterPending(TRUMBELOX_MINIALBUM_GetActive() ? TRUMBELOX_MINIALBUM_EntryPictures()
+                                                                           : TRUMBELOX_PLAYMENU_Pictures());
+}
 
 void TRUMBELOX_STATE_SETTING_Touch() {
   if (!TRUMBELOX_TouchIsTapRelease()) return;

@@ -221,6 +221,10 @@ void VemoGraphic_PrefetchImageIDsAfterPending(const std::vector<int>& ids) {
 
 void VemoGraphic_ReleaseKeptImagesBut(const std::vector<int>& ids) { engine::KeptTextures::releaseAllBut(PathsOf(ids)); }
 
+void VemoGraphic_KeepOnlyImages(const std::vector<int>& ids) { engine::KeptTextures::keepOnly(PathsOf(ids)); }
+
+void VemoGraphic_KeepAnyImages() { engine::KeptTextures::keepAny(); }
+
 void VemoGraphic_FreeAllImgFromResourceStock() { ZrCCTexture2DManager::SharedObject()->Remove(); }
 
 void VemoGraphic_FreeResourceStock() { ZrCCTexture2DManager::SharedObject()->Remove(); }
