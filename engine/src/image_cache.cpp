@@ -78,6 +78,19 @@ bool ImageCache::IdentityOf(const std::string& path, FileIdentity* out) {
   return true;
 }
 
+bool ImageCache::takeDecoded(const std::string& path, Image* out) {
+  FileIdentity identity;
+  if (!IdentityOf(path, &identity)) return false;
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = entries_.find(path);
+  if (it == entries_.end() || !(it->second.file == identity)) return false;
+  ++stats_.hits;
+  *out = it->second.image;
+  eraseLocked(it);
+  wanted_.erase(path);
+  return true;
+}
+
 ImageCache::Result ImageCache::load(const std::string& path, Image* out) {
   // The platform's decoder took the picture off the frame already.
   if (PlatformPictures* platform = PlatformPictures::shared()) {
@@ -193,6 +206,12 @@ std::size_t ImageCache::entryCount() const {
 bool ImageCache::contains(const std::string& path) const {
   std::lock_guard<std::mutex> lock(mutex_);
   return entries_.count(path) != 0;
+}
+
+std::size_t ImageCache::decodedBytes(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto it = entries_.find(path);
+  return it == entries_.end() ? 0 : PixelBytes(it->second.image);
 }
 
 void ImageCache::heldAsTexture(const std::string& path, bool held) {

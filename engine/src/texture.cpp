@@ -25,6 +25,7 @@ struct Kept {
   unsigned height = 0;
   bool opaque = false;
   Texture2D::AlphaShape alpha;
+  bool ahead = false;  // made ahead of its first draw, and still wanted so
   std::size_t bytes() const { return static_cast<std::size_t>(kBytesPerPixel) * width * height; }
 };
 
@@ -55,12 +56,16 @@ void NoteKeptBytes() { ImageCache::shared()->setReservedBytes(Keep().bytes); }
 
 void EvictKeptTo(std::size_t budget) {
   KeptList& keep = Keep();
-  while (keep.bytes > budget && !keep.textures.empty()) {
-    const Kept& oldest = keep.textures.back();
-    keep.bytes -= oldest.bytes();
-    DeleteGlTexture(oldest.name, oldest.bytes());
-    ImageCache::shared()->heldAsTexture(oldest.path, false);
-    keep.textures.pop_back();
+  // The longest unused go first, those made ahead for the next screens last of all.
+  for (bool ahead : {false, true}) {
+    for (auto it = keep.textures.end(); keep.bytes > budget && it != keep.textures.begin();) {
+      --it;
+      if (it->ahead != ahead) continue;
+      keep.bytes -= it->bytes();
+      DeleteGlTexture(it->name, it->bytes());
+      ImageCache::shared()->heldAsTexture(it->path, false);
+      it = keep.textures.erase(it);
+    }
   }
   NoteKeptBytes();
 }
@@ -164,6 +169,35 @@ void KeptTextures::keepOnly(const std::vector<std::string>& paths) {
 void KeptTextures::keepAny() {
   Keep().only_listed = false;
   Keep().listed.clear();
+}
+
+bool KeptTextures::isKept(const std::string& path) {
+  const KeptList& keep = Keep();
+  return std::any_of(keep.textures.begin(), keep.textures.end(), [&](const Kept& k) { return k.path == path; });
+}
+
+bool KeptTextures::makeAhead(const std::string& path, unsigned pixels_per_point) {
+  KeptList& keep = Keep();
+  ImageCache* cache = ImageCache::shared();
+  ImageCache::FileIdentity file;
+  const std::size_t bytes = cache->decodedBytes(path);  // as a texture too: 4 bytes a pixel
+  if (bytes == 0 || keep.bytes + bytes > keep.budget || isKept(path) || !keep.Keeps(path) ||
+      !ImageCache::IdentityOf(path, &file))
+    return false;
+  {
+    Image image;
+    Texture2D texture;
+    if (!cache->takeDecoded(path, &image) || !texture.initWithImage(image, pixels_per_point)) return false;
+    cache->heldAsTexture(path, true);
+    texture.source_ = path;
+    texture.source_file_ = file;
+  }  // given up at once: kept, the latest
+  keep.textures.front().ahead = true;
+  return true;
+}
+
+void KeptTextures::forgetAhead() {
+  for (Kept& kept : Keep().textures) kept.ahead = false;
 }
 
 void KeptTextures::abandonAll() {

@@ -256,6 +256,33 @@ TEST_F(AlbumDraw, EachScreenHasTheNextOnesPicturesDecodedAhead) {
   }
 }
 
+// While a screen shows, its frames make the next screens' textures ahead, one a frame, from the
+// pictures decoded for them: the next screen's first frame neither loads nor uploads a picture.
+TEST_F(AlbumDraw, EachScreenMakesTheNextOnesTexturesAhead) {
+  struct Step {
+    int from, to;
+  };
+  for (const Step step : {Step{TRUMBELOX_STATE_LOGO, TRUMBELOX_STATE_TITLE},
+                          Step{TRUMBELOX_STATE_TITLE, TRUMBELOX_STATE_REQUEST_MAINMENU},
+                          Step{TRUMBELOX_STATE_MAINMENU, TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY}}) {
+    SCOPED_TRACE(step.to);
+    engine::KeptTextures::releaseAll();
+    engine::ImageCache::shared()->clear();
+    TRUMBELOX_DATABASE_Initialize();
+    TRUMBELOX_STATE_Set(step.from);
+    engine::ImageCache::shared()->waitForPrefetch();
+    Draw();
+    for (int frame = 0; frame < kFramesPerSecond / 2; ++frame) TRUMBELOX_Process(kFrame);
+    const engine::perf::ImageTotals before = engine::perf::Images();
+    TRUMBELOX_STATE_Set(step.to);
+    Draw();
+    const engine::perf::ImageTotals& after = engine::perf::Images();
+    EXPECT_GT(after.keptReuses, before.keptReuses) << "the screen drew its pictures";
+    EXPECT_EQ(after.fileLoads, before.fileLoads);
+    EXPECT_EQ(after.uploads, before.uploads);
+  }
+}
+
 // A run's first frame is a tap away from the play menu and from the album's popup: both have the
 // round flow's pictures of that frame decoded while they show, so it decodes none.
 TEST_F(AlbumDraw, ARunsFirstFrameIsDecodedAheadByTheScreensARunStartsFrom) {

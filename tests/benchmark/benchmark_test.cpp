@@ -89,10 +89,12 @@ TEST_F(BenchmarkRun, WritesTheTableAndTheFiguresOfEveryFrame) {
                                                    "\": \\{\"median_ms\": [0-9.]+, \"p99_ms\": [0-9.]+, \"max_ms\": "
                                                    "[0-9.]+, \"over_16_7ms\": [0-9]+, \"over_8ms\": [0-9]+\\}")))
         << span << " in " << json;
-  // The logo, the title and the main menu: each loads its picture.
-  std::smatch loads;
+  // The logo, the title and the main menu: each loads its picture, or takes back the texture
+  // made of it ahead.
+  std::smatch loads, reuses;
   ASSERT_TRUE(std::regex_search(json, loads, std::regex("\"image_loads\": ([0-9]+)")));
-  EXPECT_GE(std::stoi(loads[1]), 3);
+  ASSERT_TRUE(std::regex_search(json, reuses, std::regex("\"kept_texture_reuses\": ([0-9]+)")));
+  EXPECT_GE(std::stoi(loads[1]) + std::stoi(reuses[1]), 3);
   std::smatch rss, start;
   ASSERT_TRUE(std::regex_search(json, rss, std::regex("\"peak_rss_mib\": ([0-9.]+)")));
   EXPECT_GT(std::stod(rss[1]), 0.0);

@@ -184,6 +184,58 @@ TEST_F(KeptTexturesTest, WhileAListIsSetOnlyItsTexturesAreKept) {
   EXPECT_EQ(engine::KeptTextures::count(), 2u) << "every texture kept again";
 }
 
+// A decoded picture's texture is made ahead of its first draw and kept: the draw then takes it
+// back with no load and no upload. Nothing is decoded to make one, and none is made past the
+// budget's room.
+TEST_F(KeptTexturesTest, ATextureMadeAheadIsTakenBackByItsFirstDraw) {
+  engine::ImageCache* cache = engine::ImageCache::shared();
+  cache->clear();
+  const engine::perf::ImageTotals start = engine::perf::Images();
+  EXPECT_FALSE(engine::KeptTextures::makeAhead(FullPath(kRedPicture), 1)) << "not decoded yet";
+  EXPECT_EQ(engine::perf::Images().decodes, start.decodes);
+  EXPECT_EQ(engine::KeptTextures::count(), 0u);
+
+  cache->prefetch({FullPath(kRedPicture)});
+  cache->waitForPrefetch();
+  ASSERT_TRUE(engine::KeptTextures::makeAhead(FullPath(kRedPicture), 1));
+  EXPECT_FALSE(cache->contains(FullPath(kRedPicture))) << "the texture took the pixels over";
+  EXPECT_EQ(engine::KeptTextures::bytesKept(), kPictureBytes);
+  EXPECT_FALSE(engine::KeptTextures::makeAhead(FullPath(kRedPicture), 1)) << "made already";
+  const engine::perf::ImageTotals before = engine::perf::Images();
+  EXPECT_EQ(RedSquareDrawn(kRedPicture), (Box{0, 0, kSide, kSide}));
+  EXPECT_EQ(engine::perf::Images().keptReuses, before.keptReuses + 1);
+  EXPECT_EQ(engine::perf::Images().fileLoads, before.fileLoads);
+  EXPECT_EQ(engine::perf::Images().uploads, before.uploads);
+
+  Textures()->Remove();  // red kept: the budget has room for it alone
+  engine::KeptTextures::setByteBudget(kPictureBytes);
+  cache->prefetch({FullPath(kGreenPicture)});
+  cache->waitForPrefetch();
+  EXPECT_FALSE(engine::KeptTextures::makeAhead(FullPath(kGreenPicture), 1)) << "no room left";
+  EXPECT_EQ(engine::KeptTextures::count(), 1u) << "red not pushed out";
+  EXPECT_TRUE(cache->contains(FullPath(kGreenPicture))) << "green's pixels stay decoded";
+}
+
+// The budget pushes out a texture made ahead for the next screens after every other kept one,
+// until a new wish replaces the one it was made for.
+TEST_F(KeptTexturesTest, ATextureMadeAheadIsPushedOutLast) {
+  engine::ImageCache* cache = engine::ImageCache::shared();
+  engine::KeptTextures::setByteBudget(kPictureBytes);
+  cache->prefetch({FullPath(kRedPicture)});
+  cache->waitForPrefetch();
+  ASSERT_TRUE(engine::KeptTextures::makeAhead(FullPath(kRedPicture), 1));
+  Textures()->Add(kGreenPicture);
+  Textures()->Remove();  // green given up after red was made: the latest, yet the one let go
+  EXPECT_TRUE(engine::KeptTextures::isKept(FullPath(kRedPicture)));
+  EXPECT_FALSE(engine::KeptTextures::isKept(FullPath(kGreenPicture)));
+
+  engine::KeptTextures::forgetAhead();
+  Textures()->Add(kGreenPicture);
+  Textures()->Remove();
+  EXPECT_FALSE(engine::KeptTextures::isKept(FullPath(kRedPicture))) << "the longest unused goes first again";
+  EXPECT_TRUE(engine::KeptTextures::isKept(FullPath(kGreenPicture)));
+}
+
 TEST_F(KeptTexturesTest, AbandonedTexturesAreForgottenNotDeleted) {
   const std::int64_t bytesBefore = engine::perf::TextureBytes();
   const GLuint name = Textures()->Add(kRedPicture)->name();

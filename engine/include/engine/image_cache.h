@@ -54,6 +54,11 @@ class ImageCache {
   // from, else decoded now and kept (room permitting).
   Result load(const std::string& path, Image* out);
 
+  // The picture of the file at `path` when its decoded pixels are here (and its bytes those
+  // they were decoded from), for a texture about to hold them: they are handed over and
+  // forgotten, as load() does for a texture. False, with nothing decoded, otherwise.
+  bool takeDecoded(const std::string& path, Image* out);
+
   // Decodes these files on a background thread, in order, while they fit into the free room
   // of the budget. A later call replaces what is still waiting. Files that fail are skipped.
   void prefetch(std::vector<std::string> paths);
@@ -75,6 +80,8 @@ class ImageCache {
   std::size_t bytesHeld() const;
   std::size_t entryCount() const;
   bool contains(const std::string& path) const;
+  // The bytes of the decoded pixels of the file held here; 0 when none are.
+  std::size_t decodedBytes(const std::string& path) const;
   // Drops every entry (waiting prefetches stay queued).
   void clear();
 

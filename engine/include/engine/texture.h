@@ -104,6 +104,16 @@ class KeptTextures {
   // budget with its own. keepAny() ends it.
   static void keepOnly(const std::vector<std::string>& paths);
   static void keepAny();
+  // Makes the texture of a picture file ahead of its first draw, kept for it: the upload a
+  // screen's first frame would make, done in an earlier frame. Only when the file's pixels are
+  // decoded in the image cache already (nothing is decoded here), no texture of it is kept,
+  // and it fits the room left in the budget (no kept texture is pushed out for it). True when
+  // made.
+  // A texture made ahead is the last the budget pushes out (after every other kept one) until
+  // forgetAhead(): a new wish replaced the one it was made for.
+  static bool makeAhead(const std::string& path, unsigned pixels_per_point);
+  static void forgetAhead();
+  static bool isKept(const std::string& path);
 };
 
 // Textures the engine itself loaded by path (the game keeps its own registry on top).

@@ -11,6 +11,7 @@
 #include "ZrLib/ZrCC/ZrCCGraphicPrimitive.h"
 #include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "engine/director.h"
+#include "engine/file_utils.h"
 #include "engine/gl_state.h"
 #include "engine/gl_view.h"
 #include "engine/image_cache.h"
@@ -166,6 +167,12 @@ bool HasPrefix(const char* file, const std::string& prefix) {
   return !prefix.empty() && std::strncmp(file, prefix.c_str(), prefix.size()) == 0;
 }
 
+// The pictures of the latest wishes, in their order, whose textures are still to be made ahead.
+std::vector<std::string>& TexturesAhead() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+
 }  // namespace
 
 void VemoGraphic_PrefetchImages() {
@@ -194,6 +201,8 @@ void VemoGraphic_PrefetchMinigameImages(int gameId, int helpId) {
     if (file != nullptr && HasPrefix(file, prefix))
       paths.push_back(ZrCCDirectoryManager::FullPathFromRelativePath(file).StandardString());
   }
+  TexturesAhead() = paths;
+  engine::KeptTextures::forgetAhead();  // those made for the wish this one replaces
   engine::ImageCache::shared()->prefetchAhead(std::move(paths));
 }
 
@@ -212,11 +221,26 @@ std::vector<std::string> PathsOf(const std::vector<int>& ids) {
 }  // namespace
 
 void VemoGraphic_PrefetchImageIDs(const std::vector<int>& ids) {
-  engine::ImageCache::shared()->prefetchAhead(PathsOf(ids));
+  std::vector<std::string> paths = PathsOf(ids);
+  TexturesAhead() = paths;
+  engine::KeptTextures::forgetAhead();  // those made for the wish this one replaces
+  engine::ImageCache::shared()->prefetchAhead(std::move(paths));
 }
 
 void VemoGraphic_PrefetchImageIDsAfterPending(const std::vector<int>& ids) {
-  engine::ImageCache::shared()->prefetchAheadAfter(PathsOf(ids));
+  std::vector<std::string> paths = PathsOf(ids);
+  TexturesAhead().insert(TexturesAhead().end(), paths.begin(), paths.end());
+  engine::ImageCache::shared()->prefetchAheadAfter(std::move(paths));
+}
+
+void VemoGraphic_MakeTexturesAhead() {
+  std::vector<std::string>& ahead = TexturesAhead();
+  const unsigned density = engine::FileUtils::shared()->pixelsPerPoint();
+  for (auto it = ahead.begin(); it != ahead.end(); ++it) {
+    if (!engine::KeptTextures::makeAhead(*it, density)) continue;  // not decoded yet, drawn, or no room
+    ahead.erase(it);
+    return;
+  }
 }
 
 void VemoGraphic_ReleaseKeptImagesBut(const std::vector<int>& ids) { engine::KeptTextures::releaseAllBut(PathsOf(ids)); }

@@ -63,6 +63,10 @@ void VemoGraphic_PrefetchImageIDsAfterPending(const std::vector<int>& ids);
 // Lets go of the textures kept for reuse but those of these pictures: a screen keeps what it and
 // the screens a tap away draw, so that what it decodes ahead has the room the others held.
 void VemoGraphic_ReleaseKeptImagesBut(const std::vector<int>& ids);
+// Makes one texture ahead, as a kept texture: of the pictures of the latest wishes above, the
+// first whose pixels are decoded already and whose texture is neither drawn nor kept. For a
+// frame with time to spare, so that a next screen's first frame neither decodes nor uploads.
+void VemoGraphic_MakeTexturesAhead();
 // While set, the textures of released pictures are kept for reuse only for these pictures; the
 // others are deleted at once. VemoGraphic_KeepAnyImages ends it.
 void VemoGraphic_KeepOnlyImages(const std::vector<int>& ids);
