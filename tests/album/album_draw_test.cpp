@@ -368,6 +368,29 @@ TEST_F(AlbumDraw, TheGameOverPopupHasThePlayMenuDecodedAhead) {
   EXPECT_EQ(engine::perf::Images().decodes, decodes);
 }
 
+// A challenge lost on its last heart leaves for the album from its result: the album's pictures
+// are decoded while that result shows, so its first frame decodes none, though its textures went
+// when the challenge began.
+TEST_F(AlbumDraw, AChallengesLastResultHasTheAlbumDecodedAhead) {
+  EnterFirstReadyWithNothingDecoded();
+  std::uint64_t decodes = 0;
+  int shown = -1;
+  constexpr int kFramesAtMost = 120 * kFramesPerSecond;
+  for (int frame = 0; frame < kFramesAtMost && InRun(); ++frame) {
+    const int state = MINIGAME_BASE_STATE_Get();
+    if (state == MINIGAME_STATE_SHOW_CLOSEGATE) MINIGAME_BASE_PLAYER_SUCCESS_Set(0, 0);
+    if (state == MINIGAME_STATE_SHOW_RESULT && shown != state) {
+      engine::ImageCache::shared()->waitForPrefetch();
+      decodes = engine::perf::Images().decodes;
+    }
+    shown = state;
+    Frame();
+  }
+  ASSERT_EQ(TRUMBELOX_STATE_Get(), TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM) << "the challenge did not end";
+  Draw();
+  EXPECT_EQ(engine::perf::Images().decodes, decodes);
+}
+
 TEST_F(AlbumDraw, BothPagesShowWhileSliding) {
   struct Case {
     Point from, to;

@@ -7,6 +7,7 @@
 #include "Minigame/MinigameBase.h"
 #include "Minigame/MinigameRoundFlow.h"
 #include "Minigame/MinigameTimeManager.h"
+#include "Trumbelox/TrumbeloxAlbum.h"
 #include "Trumbelox/TrumbeloxDatabase.h"
 #include "Trumbelox/TrumbeloxMiniAlbumRun.h"
 #include "Trumbelox/TrumbeloxPopup.h"
@@ -182,7 +183,8 @@ std::vector<int> MINIGAME_BASE_PICTURES_Ahead(int state) {
         ids.push_back(stamp);
       }
       break;
-    case MINIGAME_STATE_SHOW_RESULT:  // the game-over frames, when the run ends here
+    case MINIGAME_STATE_SHOW_RESULT:  // the game-over frames, or the album, when the run ends here
+      if (MINIGAME_STATE_SHOW_RESULT_AlbumFollows()) ids = TRUMBELOX_MINIALBUM_EntryPictures();
       if (!MINIGAME_STATE_SHOW_RESULT_GameOverFollows()) break;
       AddRange(&ids, IMAGE_GAMEOVER_CLOSE, IMAGE_GAMEOVER_CLOSE + kThreeStepLast);
       if (!OnePlayer()) AddRange(&ids, IMAGE_GAMEOVER_LOSE, IMAGE_GAMEOVER_WIN + 1);

@@ -87,6 +87,8 @@ std::vector<int> MINIGAME_BASE_PICTURES_RunStart();
 // Whether the result being shown ends the run with the game-over frames (a last heart lost
 // outside the mini album).
 bool MINIGAME_STATE_SHOW_RESULT_GameOverFollows();
+// Whether the run leaves for the album after this result: its challenge cleared or lost.
+bool MINIGAME_STATE_SHOW_RESULT_AlbumFollows();
 
 // Its drawing, called only from MINIGAME_BASE_Draw.
 void MINIGAME_BASE_BACKGROUND_Draw();

@@ -99,14 +99,22 @@ void ShowResultStampSound() {
   }
 }
 
-void ShowResultOnePlayer() {
-  if (AlbumUncleared() && SurvivesChallenge(0)) {
-    BackToAlbum(true, false);
-    return;
+// Whether this result ends an album challenge: cleared when a player survives it, else lost
+// when a player fails on the last heart.
+bool ChallengeEnds(bool* cleared) {
+  bool survives = false, lostLast = false;
+  for (int player = 0; player < MINIGAME_STATE_PlayingBoards(); ++player) {
+    survives = survives || SurvivesChallenge(player);
+    lostLast = lostLast || FailedOnLastHeart(player);
   }
+  *cleared = AlbumUncleared() && survives;
+  return *cleared || (TRUMBELOX_MINIALBUM_GetActive() && lostLast);
+}
+
+void ShowResultOnePlayer() {
   // An explicit album state: a visit to the in-game menu may have made the old state settings.
-  if (TRUMBELOX_MINIALBUM_GetActive() && FailedOnLastHeart(0)) {
-    BackToAlbum(false, false);
+  if (bool cleared = false; ChallengeEnds(&cleared)) {
+    BackToAlbum(cleared, false);
     return;
   }
   if (Succeeded(0)) {
@@ -118,12 +126,8 @@ void ShowResultOnePlayer() {
 }
 
 void ShowResultTwoPlayers() {
-  if (AlbumUncleared() && (SurvivesChallenge(0) || SurvivesChallenge(1))) {
-    BackToAlbum(true, true);
-    return;
-  }
-  if (TRUMBELOX_MINIALBUM_GetActive() && (FailedOnLastHeart(0) || FailedOnLastHeart(1))) {
-    BackToAlbum(false, true);
+  if (bool cleared = false; ChallengeEnds(&cleared)) {
+    BackToAlbum(cleared, true);
     return;
   }
   for (int player = 0; player < kMinigamePlayers; ++player) {
@@ -384,6 +388,11 @@ bool MINIGAME_STATE_SHOW_RESULT_GameOverFollows() {
   bool lost = FailedOnLastHeart(0);
   if (TwoPlayers()) lost = lost || FailedOnLastHeart(1);
   return lost;
+}
+
+bool MINIGAME_STATE_SHOW_RESULT_AlbumFollows() {
+  bool cleared = false;
+  return ChallengeEnds(&cleared);
 }
 
 MinigameStamp MINIGAME_STATE_SHOW_RESULT_Stamp(int player) {

@@ -1,6 +1,5 @@
 #include "Trumbelox/Trumbelox.h"
 
-#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -133,13 +132,14 @@ std::vector<int> Joined(std::initializer_list<std::vector<int>> lists) {
   for (const std::vector<int>& list : lists) ids.insert(ids.end(), list.begin(), list.end());
   return ids;
 }
-const std::vector<PicturesAhead>& PicturesAheadTable() {
+// Made anew at each screen change: the album's pictures follow its page and popup.
+std::vector<PicturesAhead> PicturesAheadTable() {
   const std::vector<int> title = {TRUMBELOX_IMAGE_TITLE, TRUMBELOX_IMAGE_TITLE_ANI};
   const std::vector<int> mainMenu = {TRUMBELOX_IMAGE_MAINMENU_1, TRUMBELOX_IMAGE_MAINMENU_2};
   const std::vector<int> playMenu = TRUMBELOX_PLAYMENU_Pictures();
   const std::vector<int> settings = {TRUMBELOX_IMAGE_SETTING, TRUMBELOX_IMAGE_SETTING_RIGHTHAND,
                                      TRUMBELOX_IMAGE_SETTING_SOUND_OFF};
-  static const std::vector<PicturesAhead> table = {
+  return {
       {TRUMBELOX_STATE_LOGO, {TRUMBELOX_IMAGE_LOGO}, title},
       {TRUMBELOX_STATE_TITLE, title, mainMenu},
       {TRUMBELOX_STATE_MAINMENU, mainMenu, Joined({playMenu, settings})},
@@ -149,25 +149,23 @@ const std::vector<PicturesAhead>& PicturesAheadTable() {
       {TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM, TRUMBELOX_MINIALBUM_EntryPictures(),
        Joined({MINIGAME_BASE_PICTURES_RunStart(), playMenu, TRUMBELOX_MINIALBUM_PagePictures()})},
   };
-  return table;
 }
 
-// What a screen keeps and decodes ahead: its own pictures and those a tap away. Null for a
+// What a screen keeps and decodes ahead: its own pictures and those a tap away. False for a
 // screen with no entry in the table.
-const std::vector<int>* PicturesAheadOf(int id) {
-  static std::vector<std::vector<int>> joined;
-  const std::vector<PicturesAhead>& table = PicturesAheadTable();
-  if (joined.empty())
-    for (const PicturesAhead& ahead : table) joined.push_back(Joined({ahead.own, ahead.next}));
-  for (std::size_t i = 0; i < table.size(); ++i)
-    if (table[i].id == id) return &joined[i];
-  return nullptr;
+bool PicturesAheadOf(int id, std::vector<int>* pictures) {
+  for (const PicturesAhead& ahead : PicturesAheadTable()) {
+    if (ahead.id != id) continue;
+    *pictures = Joined({ahead.own, ahead.next});
+    return true;
+  }
+  return false;
 }
 
 void PrefetchPicturesAhead(int id) {
-  if (const std::vector<int>* pictures = PicturesAheadOf(id)) {
-    VemoGraphic_ReleaseKeptImagesBut(*pictures);
-    VemoGraphic_PrefetchImageIDs(*pictures);
+  if (std::vector<int> pictures; PicturesAheadOf(id, &pictures)) {
+    VemoGraphic_ReleaseKeptImagesBut(pictures);
+    VemoGraphic_PrefetchImageIDs(pictures);
   }
 }
 
@@ -243,8 +241,8 @@ void TRUMBELOX_STATE_Set(int id) {
   const StateEntry* entry = EntryOf(id);
   const int stored = entry != nullptr ? entry->stored : id;
   const bool runFromMenus = id == TRUMBELOX_STATE_REQUEST_MINIGAME && g_trumbelox.state != TRUMBELOX_STATE_MINIGAME;
-  if (const std::vector<int>* kept = PicturesAheadOf(stored))
-    VemoGraphic_KeepOnlyImages(*kept);
+  if (std::vector<int> kept; PicturesAheadOf(stored, &kept))
+    VemoGraphic_KeepOnlyImages(kept);
   else if (runFromMenus)
     VemoGraphic_KeepOnlyImages(MINIGAME_BASE_PICTURES_RunStart());
   VemoGraphic_FreeAllImgFromResourceStock();

@@ -290,20 +290,37 @@ void TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Draw() {
   if (PopupOpen()) DrawPopup();
 }
 
+namespace {
+
+// The page the album shows next: the one it shows, or was left on for a challenge that runs (the
+// way back to it, with the popup of the challenge's minigame open), else its first.
+int PageShownNext() {
+  const bool shown = TRUMBELOX_STATE_Get() == TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM || TRUMBELOX_MINIALBUM_GetActive();
+  return shown ? VemoCursor_Get() : kAlbumEntryPage;
+}
+
+}  // namespace
+
 std::vector<int> TRUMBELOX_MINIALBUM_EntryPictures() {
-  std::vector<int> ids = {ALBUM_IMAGE_BG, ALBUM_IMAGE_PAGE + kAlbumEntryPage, ALBUM_IMAGE_LOCK, ALBUM_IMAGE_PAGE_DIGITS};
+  std::vector<int> ids = {ALBUM_IMAGE_BG, ALBUM_IMAGE_PAGE + PageShownNext(), ALBUM_IMAGE_LOCK, ALBUM_IMAGE_PAGE_DIGITS};
   for (int background = 1; background < kAlbumBackgrounds; ++background) ids.push_back(ALBUM_IMAGE_BG + background);
-  for (int id : {ALBUM_IMAGE_POPUP, ALBUM_IMAGE_POPUP_LOCK}) ids.push_back(id);
+  ids.push_back(ALBUM_IMAGE_POPUP);
+  if (PopupOpen()) {
+    const bool korean = ZrCCSystem::SharedObject()->Language() == kZrCCLanguageKorean;
+    ids.push_back((korean ? ALBUM_IMAGE_HELP_KOREAN : ALBUM_IMAGE_HELP) + Record().albumSelection);
+  }
+  ids.push_back(ALBUM_IMAGE_POPUP_LOCK);
   return ids;
 }
 
 std::vector<int> TRUMBELOX_MINIALBUM_PagePictures() {
   std::vector<int> ids;
-  // Outward from the first page: the next and the previous one, then theirs.
+  // Outward from the page shown: the next and the previous one, then theirs.
+  const int shown = PageShownNext();
   for (int step = 1; step <= kTrumbeloxAlbumPageCount / 2; ++step) {
-    for (int page : {kAlbumEntryPage + step, kAlbumEntryPage + kTrumbeloxAlbumPageCount - step}) {
+    for (int page : {shown + step, shown + kTrumbeloxAlbumPageCount - step}) {
       const int wrapped = page % kTrumbeloxAlbumPageCount;
-      if (wrapped == kAlbumEntryPage || std::find(ids.begin(), ids.end(), ALBUM_IMAGE_PAGE + wrapped) != ids.end())
+      if (wrapped == shown || std::find(ids.begin(), ids.end(), ALBUM_IMAGE_PAGE + wrapped) != ids.end())
         continue;
       ids.push_back(ALBUM_IMAGE_PAGE + wrapped);
     }

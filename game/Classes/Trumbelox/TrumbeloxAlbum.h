@@ -24,9 +24,10 @@ void TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM_Draw();
 // Whether the icon of gameId shows its lock in the chosen play mode: not cleared in that mode,
 // or its minigame not built yet (such an icon cannot start a challenge either).
 bool TRUMBELOX_MINIALBUM_ICON_IsLocked(int gameId);
-// The album's pictures, for decoding them ahead: those of its entry and a tap away (the first
-// page, the background's two frames, the locks, the page digits, the popup and its lock banner),
-// then its other pages, those a swipe away first.
+// The album's pictures, for decoding them ahead: those of its entry and a tap away (the page
+// shown, the background's two frames, the locks, the page digits, the popup with the chosen
+// minigame's how-to-play page and its lock banner), then its other pages, those a swipe away
+// first.
 std::vector<int> TRUMBELOX_MINIALBUM_EntryPictures();
 std::vector<int> TRUMBELOX_MINIALBUM_PagePictures();
 // The GAMEID shown by icon `slot` (0 to 9, row by row) of page `page`; -1 for the blank slots
