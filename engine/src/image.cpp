@@ -93,7 +93,6 @@ PngCheck CheckPng(const std::uint8_t* data, std::size_t size, std::vector<std::u
   return PngCheck::kCleaned;
 }
 
-
 #if defined(ENGINE_HAVE_ZLIB)
 // The asset tool writes every picture as 8-bit RGB or RGBA, not interlaced, every row
 // unfiltered. Such a file is inflated here row by row straight into the picture's RGBA pixels:

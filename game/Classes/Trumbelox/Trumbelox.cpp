@@ -169,13 +169,10 @@ void PrefetchPicturesAhead(int id) {
   }
 }
 
-// A frame with time to spare for a texture made ahead: every front-end screen's, and a run's
-// but while a board plays or the gate closes over it (the frames that fill the most pixels).
-bool LightFrame() {
-  if (g_trumbelox.state != TRUMBELOX_STATE_MINIGAME) return true;
-  const int state = MINIGAME_BASE_STATE_Get();
-  return state != MINIGAME_STATE_PLAY && state != MINIGAME_STATE_SHOW_CLOSEGATE;
-}
+// A frame with time to spare for a texture made ahead: a front-end screen's. A run's round
+// flow keeps its own textures from round to round, which textures made for the screens after
+// the run would push out.
+bool MakesTexturesAhead() { return g_trumbelox.state != TRUMBELOX_STATE_MINIGAME; }
 
 const StateEntry* EntryOf(int id) {
   for (const StateEntry& entry : kStateEntries) {
@@ -213,7 +210,7 @@ void TRUMBELOX_Process(float dt) {
   } else if (const StateScreen* screen = ScreenOf(g_trumbelox.state); screen != nullptr && screen->process) {
     screen->process(dt);
   }
-  if (LightFrame()) VemoGraphic_MakeTexturesAhead();
+  if (MakesTexturesAhead()) VemoGraphic_MakeTexturesAhead();
   GAME_SOUND_TRACE_CloseFrame();
 }
 
