@@ -191,7 +191,8 @@ bool KeptTextures::makeAhead(const std::string& path, unsigned pixels_per_point)
     cache->heldAsTexture(path, true);
     texture.source_ = path;
     texture.source_file_ = file;
-  }  // given up at once: kept, the latest
+  }  // given up at once: kept, the latest (unless GL made no texture of it)
+  if (keep.textures.empty() || keep.textures.front().path != path) return false;
   keep.textures.front().ahead = true;
   return true;
 }
