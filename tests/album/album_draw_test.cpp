@@ -9,6 +9,9 @@
 #include "engine/image_cache.h"
 #include "engine/perf.h"
 #include "engine/texture.h"
+#include "Minigame/MinigameRoundFlow.h"
+#include "Trumbelox/TrumbeloxPlayMenu.h"
+#include "ZrLib/ZrCC/ZrCCDirectoryManager.h"
 #include "ZrLib/ZrCC/ZrCCTexture2DManager.h"
 #include "album_fixture.h"
 #include "gl_test_context.h"
@@ -389,6 +392,119 @@ TEST_F(AlbumDraw, AChallengesLastResultHasTheAlbumDecodedAhead) {
   ASSERT_EQ(TRUMBELOX_STATE_Get(), TRUMBELOX_STATE_MAINMENU_PLAY_MINIALBUM) << "the challenge did not end";
   Draw();
   EXPECT_EQ(engine::perf::Images().decodes, decodes);
+}
+
+// A round's board pictures and the round steps a run draws no more are let go as soon as they
+// are hidden: textures drawn but no longer shown would hold memory outside every budget.
+class AlbumDrawRelease : public AlbumDraw {
+ protected:
+  static constexpr int kDuckHunting = 0;
+
+  // The minigame's board pictures, written once (the fixture's other minigames have none).
+  std::vector<int> BoardPictures(int gameId) {
+    const std::string help = VemoGraphic_GetImageFileName(471 + gameId);
+    const std::string prefix = help.substr(0, help.rfind("howtoplay.png"));
+    std::vector<int> ids;
+    for (int id = 1; id < 471; ++id) {
+      const char* file = VemoGraphic_GetImageFileName(id);
+      if (file != nullptr && std::string(file).rfind(prefix, 0) == 0) ids.push_back(id);
+    }
+    static bool written = false;
+    if (!written) {
+      for (int id : ids) Write(id, Picture(16, 16, {200, 100, 50, 255}));
+      written = true;
+    }
+    return ids;
+  }
+  static bool HasTexture(int id) { return ZrCCTexture2DManager::SharedObject()->Get(VemoGraphic_GetImageFileName(id)) != nullptr; }
+  static bool IsKept(int id) {
+    return engine::KeptTextures::isKept(
+        ZrCCDirectoryManager::FullPathFromRelativePath(VemoGraphic_GetImageFileName(id)).StandardString());
+  }
+  // Runs frames, drawing each, until the round flow is at `state` (or the run left).
+  void DrawUntil(int state) {
+    for (int frame = 0; frame < 60 * kFramesPerSecond && InRun() && MINIGAME_BASE_STATE_Get() != state; ++frame) {
+      Draw();
+      Frame();
+    }
+    ASSERT_TRUE(InRun() && MINIGAME_BASE_STATE_Get() == state) << "the run did not reach state " << state;
+    Draw();
+  }
+  // The board pictures that PLAY made textures of.
+  static std::vector<int> Drawn(const std::vector<int>& ids) {
+    std::vector<int> drawn;
+    for (int id : ids)
+      if (HasTexture(id)) drawn.push_back(id);
+    return drawn;
+  }
+};
+
+TEST_F(AlbumDrawRelease, AResultDeletesTheBoardsTexturesAndPracticeKeepsThemForItsNextRound) {
+  const std::vector<int> board = BoardPictures(kDuckHunting);
+  ASSERT_FALSE(board.empty());
+  // A challenge's round: the next one is another minigame.
+  EnterFirstReadyWithNothingDecoded();
+  Tap({360, 160});
+  DrawUntil(MINIGAME_STATE_SHOW_CLOSEGATE);
+  const std::vector<int> drawn = Drawn(board);
+  ASSERT_FALSE(drawn.empty()) << "the round drew none of its board pictures";
+  MINIGAME_BASE_PLAYER_SUCCESS_Set(0, 1);
+  DrawUntil(MINIGAME_STATE_SHOW_RESULT);
+  for (int id : drawn) EXPECT_FALSE(HasTexture(id) || IsKept(id)) << "picture " << id << " of the board held";
+  MINIGAME_BASE_Finalize();
+
+  // Practice of the same minigame: kept, and its next round takes them back.
+  ASSERT_TRUE(TRUMBELOX_NONSTOPREMIX_PRACTICE_Set(kDuckHunting, 1));
+  TRUMBELOX_DATABASE_Initialize();
+  TRUMBELOX_Get()->playMode = kTrumbeloxPlayModeOnePlayer;
+  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY);
+  MINIGAME_BASE_PLAYMODE_Set(kMinigamePlayModeOnePlayer);
+  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MINIGAME);
+  DrawUntil(MINIGAME_STATE_READY);
+  Tap({360, 160});
+  DrawUntil(MINIGAME_STATE_SHOW_CLOSEGATE);
+  MINIGAME_BASE_PLAYER_SUCCESS_Set(0, 1);
+  DrawUntil(MINIGAME_STATE_SHOW_RESULT);
+  for (int id : Drawn(board)) EXPECT_FALSE(HasTexture(id)) << "picture " << id << " still drawn";
+  for (int id : drawn) EXPECT_TRUE(IsKept(id)) << "picture " << id << " not kept for the next round";
+  DrawUntil(MINIGAME_STATE_READY);
+  Tap({360, 160});
+  const engine::perf::ImageTotals before = engine::perf::Images();
+  DrawUntil(MINIGAME_STATE_SHOW_CLOSEGATE);
+  EXPECT_EQ(engine::perf::Images().fileLoads, before.fileLoads) << "the next round loaded its board again";
+  TRUMBELOX_NONSTOPREMIX_PRACTICE_Clear();
+}
+
+// A run that ends in game over: from its last result the bomb and the explosion go, from the
+// game-over frames the result frames and the how-to-play page too, kept for a next run; READY's
+// pictures, a next run's first, stay.
+TEST_F(AlbumDrawRelease, ARunThatEndsLetsGoOfTheRoundStepsItDrawsNoMore) {
+  constexpr int kReady = 57, kBombFirst = 78, kExplosion = 86, kResultFirst = 67, kResultLast = 70;
+  engine::KeptTextures::releaseAll();
+  engine::ImageCache::shared()->clear();
+  TRUMBELOX_DATABASE_Initialize();
+  TRUMBELOX_Get()->playMode = kTrumbeloxPlayModeOnePlayer;
+  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY);
+  MINIGAME_BASE_PLAYMODE_Set(kMinigamePlayModeOnePlayer);
+  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MINIGAME);
+  for (int heart = MINIGAME_BASE_PLAYER_HEART_Get(0); heart > 1; --heart) {
+    DrawUntil(MINIGAME_STATE_SHOW_CLOSEGATE);
+    MINIGAME_BASE_PLAYER_SUCCESS_Set(0, 0);
+    DrawUntil(MINIGAME_STATE_READY);
+  }
+  DrawUntil(MINIGAME_STATE_SHOW_CLOSEGATE);
+  MINIGAME_BASE_PLAYER_SUCCESS_Set(0, 0);
+  DrawUntil(MINIGAME_STATE_SHOW_RESULT);
+  ASSERT_TRUE(MINIGAME_STATE_SHOW_RESULT_GameOverFollows());
+  const int help = MINIGAME_BASE_HELP_ImageID();
+  EXPECT_TRUE(HasTexture(kResultFirst) || HasTexture(kResultFirst + 2));
+  EXPECT_FALSE(HasTexture(kExplosion)) << "the explosion still drawn";
+  EXPECT_TRUE(IsKept(kExplosion) && IsKept(kBombFirst));
+  DrawUntil(MINIGAME_STATE_GAMEOVER_CLOSE);
+  for (int id = kResultFirst; id <= kResultLast; ++id) EXPECT_FALSE(HasTexture(id)) << "result frame " << id;
+  EXPECT_FALSE(HasTexture(help)) << "the how-to-play page still drawn";
+  EXPECT_TRUE(IsKept(kResultFirst) && IsKept(help));
+  EXPECT_TRUE(HasTexture(kReady)) << "READY's picture let go";
 }
 
 TEST_F(AlbumDraw, BothPagesShowWhileSliding) {

@@ -198,6 +198,17 @@ std::vector<int> MINIGAME_BASE_PICTURES_Ahead(int state) {
   return ids;
 }
 
+std::vector<int> MINIGAME_BASE_PICTURES_DoneAtRunEnd(int state) {
+  std::vector<int> ids;
+  AddRange(&ids, IMAGE_BOMB_SLOW, IMAGE_EXPLOSION + 1);
+  if (state != MINIGAME_STATE_GAMEOVER_CLOSE) return ids;
+  AddRange(&ids, IMAGE_RESULT_FAIL, IMAGE_RESULT_SUCCESS + 1);
+  AddRange(&ids, IMAGE_STAMP_TOOL, MINIGAME_STAMP_BAD);
+  ids.push_back(IMAGE_HELP + MINIGAME_BASE_GAMEID_Get());
+  ids.push_back(IMAGE_HELP_KOREAN + MINIGAME_BASE_GAMEID_Get());
+  return ids;
+}
+
 std::vector<int> MINIGAME_BASE_PICTURES_RunStart() {
   std::vector<int> ids = {IMAGE_BACKGROUND};
   AddRange(&ids, IMAGE_WINDOW_DOWN, IMAGE_READY);

@@ -84,6 +84,11 @@ std::vector<int> MINIGAME_BASE_PICTURES_Ahead(int state);
 // background, the board's frame, the top bar, READY and its count, and the shut gate, for the
 // screens a run starts from to decode them ahead.
 std::vector<int> MINIGAME_BASE_PICTURES_RunStart();
+// The round flow's pictures that a run ending in game over or back in the album draws no more
+// from `state` on (RESULT or GAMEOVER_CLOSE): at RESULT the bomb timer and the explosion; at
+// GAMEOVER_CLOSE the result frames, the stamps and the how-to-play pages too. READY's, GO's and
+// the gate's are a next run's first pictures: they stay.
+std::vector<int> MINIGAME_BASE_PICTURES_DoneAtRunEnd(int state);
 // Whether the result being shown ends the run with the game-over frames (a last heart lost
 // outside the mini album).
 bool MINIGAME_STATE_SHOW_RESULT_GameOverFollows();

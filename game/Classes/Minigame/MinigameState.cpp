@@ -68,7 +68,10 @@ void EnterReady() {
   MINIGAME_STATE_READY_Set();
 }
 
-void EnterGameOverClose() { MINIGAME_BASE_SOUND_Play(GAME_SOUND_GAMEOVER_CLOSE); }
+void EnterGameOverClose() {
+  VemoGraphic_FreeImageIDs(MINIGAME_BASE_PICTURES_DoneAtRunEnd(MINIGAME_STATE_GAMEOVER_CLOSE), true);
+  MINIGAME_BASE_SOUND_Play(GAME_SOUND_GAMEOVER_CLOSE);
+}
 
 bool Succeeded(int player) { return MINIGAME_BASE_PLAYER_SUCCESS_Get(player) != 0; }
 bool FailedOnLastHeart(int player) { return !Succeeded(player) && MINIGAME_BASE_PLAYER_HEART_Get(player) == 1; }
@@ -213,6 +216,14 @@ void MINIGAME_STATE_PLAY_INITIALIZE_Set() {
 
 void MINIGAME_STATE_SHOW_RESULT_Set() {
   Base().stampSound = 0;
+  // The result frames hide the boards from here on: their textures go. Only practice of one
+  // minigame draws them again, next round or next run; otherwise they would push the round
+  // flow's kept textures out. A run that ends here releases its round steps' pictures too:
+  // the next run draws them again.
+  const bool practice = TRUMBELOX_NONSTOPREMIX_PRACTICE_Active() && !TRUMBELOX_MINIALBUM_GetActive();
+  VemoGraphic_FreeMinigameImages(Base().gameId, practice);
+  if (MINIGAME_STATE_SHOW_RESULT_GameOverFollows() || MINIGAME_STATE_SHOW_RESULT_AlbumFollows())
+    VemoGraphic_FreeImageIDs(MINIGAME_BASE_PICTURES_DoneAtRunEnd(MINIGAME_STATE_SHOW_RESULT), true);
   const bool won = MINIGAME_BASE_PLAYER_SUCCESS_Get(0) || (TwoPlayers() && MINIGAME_BASE_PLAYER_SUCCESS_Get(1));
   MINIGAME_BASE_SOUND_Play(won ? GAME_SOUND_READY_SUCCESS : GAME_SOUND_READY_FAIL);
 }

@@ -15,6 +15,7 @@
 #include "engine/gl_state.h"
 #include "engine/gl_view.h"
 #include "engine/image_cache.h"
+#include "engine/memory.h"
 #include "engine/texture.h"
 
 namespace {
@@ -248,6 +249,27 @@ void VemoGraphic_ReleaseKeptImagesBut(const std::vector<int>& ids) { engine::Kep
 void VemoGraphic_KeepOnlyImages(const std::vector<int>& ids) { engine::KeptTextures::keepOnly(PathsOf(ids)); }
 
 void VemoGraphic_KeepAnyImages() { engine::KeptTextures::keepAny(); }
+
+void VemoGraphic_FreeImageIDs(const std::vector<int>& ids, bool keep) {
+  ZrCCTexture2DManager* textures = ZrCCTexture2DManager::SharedObject();
+  if (!keep) engine::KeptTextures::keepOnly({});
+  for (int id : ids) {
+    const char* file = VemoGraphic_GetImageFileName(id);
+    while (file != nullptr && textures->Get(file) != nullptr) textures->Remove(file);
+  }
+  if (!keep) engine::KeptTextures::keepAny();
+  engine::ReleaseFreedMemory();
+}
+
+void VemoGraphic_FreeMinigameImages(int gameId, bool keep) {
+  const std::string prefix = MinigamePicturePrefix(gameId);
+  std::vector<int> ids;
+  for (int id = kVemoGraphicFirstImageId; id < kVemoGraphicFirstHelpImageId; ++id) {
+    const char* file = kVemoGraphicImageTable[id].file;
+    if (file != nullptr && HasPrefix(file, prefix)) ids.push_back(id);
+  }
+  VemoGraphic_FreeImageIDs(ids, keep);
+}
 
 void VemoGraphic_FreeAllImgFromResourceStock() { ZrCCTexture2DManager::SharedObject()->Remove(); }
 

@@ -72,6 +72,13 @@ void VemoGraphic_MakeTexturesAhead();
 void VemoGraphic_KeepOnlyImages(const std::vector<int>& ids);
 void VemoGraphic_KeepAnyImages();
 
+// Release the textures of these pictures, or of the minigame GAMEID's board pictures (its
+// how-to-play page stays), when a round or a run draws them no more: textures drawn but not
+// shown would hold memory outside every budget. With `keep` they are kept for reuse within the
+// kept budget, as at a screen change; without it they are deleted, leaving their room to the
+// pictures wished next.
+void VemoGraphic_FreeImageIDs(const std::vector<int>& ids, bool keep);
+void VemoGraphic_FreeMinigameImages(int gameId, bool keep);
 // Both release every loaded picture; the next draw of each loads it again.
 void VemoGraphic_FreeAllImgFromResourceStock();
 void VemoGraphic_FreeResourceStock();
