@@ -476,10 +476,13 @@ TEST_F(AlbumDrawRelease, AResultDeletesTheBoardsTexturesAndPracticeKeepsThemForI
 }
 
 // A run that ends in game over: from its last result the bomb and the explosion go, from the
-// game-over frames the result frames and the how-to-play page too, kept for a next run; READY's
-// pictures, a next run's first, stay.
+// game-over frames the result frames and the how-to-play page too; READY's pictures, a next
+// run's first, stay, and the run started again from the popup takes its first frame back with
+// no load.
 TEST_F(AlbumDrawRelease, ARunThatEndsLetsGoOfTheRoundStepsItDrawsNoMore) {
+  constexpr Point kPopupAgain = {166, 183};
   constexpr int kReady = 57, kBombFirst = 78, kExplosion = 86, kResultFirst = 67, kResultLast = 70;
+  const auto gone = [](int id) { return !HasTexture(id) && !IsKept(id); };
   engine::KeptTextures::releaseAll();
   engine::ImageCache::shared()->clear();
   TRUMBELOX_DATABASE_Initialize();
@@ -498,13 +501,20 @@ TEST_F(AlbumDrawRelease, ARunThatEndsLetsGoOfTheRoundStepsItDrawsNoMore) {
   ASSERT_TRUE(MINIGAME_STATE_SHOW_RESULT_GameOverFollows());
   const int help = MINIGAME_BASE_HELP_ImageID();
   EXPECT_TRUE(HasTexture(kResultFirst) || HasTexture(kResultFirst + 2));
-  EXPECT_FALSE(HasTexture(kExplosion)) << "the explosion still drawn";
-  EXPECT_TRUE(IsKept(kExplosion) && IsKept(kBombFirst));
+  EXPECT_TRUE(gone(kExplosion) && gone(kBombFirst)) << "the bomb or the explosion held";
   DrawUntil(MINIGAME_STATE_GAMEOVER_CLOSE);
-  for (int id = kResultFirst; id <= kResultLast; ++id) EXPECT_FALSE(HasTexture(id)) << "result frame " << id;
-  EXPECT_FALSE(HasTexture(help)) << "the how-to-play page still drawn";
-  EXPECT_TRUE(IsKept(kResultFirst) && IsKept(help));
+  for (int id = kResultFirst; id <= kResultLast; ++id) EXPECT_TRUE(gone(id)) << "result frame " << id << " held";
+  EXPECT_TRUE(gone(help)) << "the how-to-play page held";
   EXPECT_TRUE(HasTexture(kReady)) << "READY's picture let go";
+  for (int frame = 0; frame < 30 * kFramesPerSecond && TRUMBELOX_Get()->popupType == 0; ++frame) Frame();
+  ASSERT_NE(TRUMBELOX_Get()->popupType, 0) << "no game-over popup";
+  Draw();
+  engine::ImageCache::shared()->waitForPrefetch();
+  const std::uint64_t loads = engine::perf::Images().fileLoads;
+  Tap(kPopupAgain);
+  ASSERT_TRUE(InRun() && MINIGAME_BASE_STATE_Get() == MINIGAME_STATE_READY);
+  Draw();
+  EXPECT_EQ(engine::perf::Images().fileLoads, loads) << "the new run's first frame loaded pictures";
 }
 
 TEST_F(AlbumDraw, BothPagesShowWhileSliding) {

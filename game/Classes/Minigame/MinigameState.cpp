@@ -69,7 +69,7 @@ void EnterReady() {
 }
 
 void EnterGameOverClose() {
-  VemoGraphic_FreeImageIDs(MINIGAME_BASE_PICTURES_DoneAtRunEnd(MINIGAME_STATE_GAMEOVER_CLOSE), true);
+  VemoGraphic_FreeImageIDs(MINIGAME_BASE_PICTURES_DoneAtRunEnd(MINIGAME_STATE_GAMEOVER_CLOSE), false);
   MINIGAME_BASE_SOUND_Play(GAME_SOUND_GAMEOVER_CLOSE);
 }
 
@@ -218,12 +218,13 @@ void MINIGAME_STATE_SHOW_RESULT_Set() {
   Base().stampSound = 0;
   // The result frames hide the boards from here on: their textures go. Only practice of one
   // minigame draws them again, next round or next run; otherwise they would push the round
-  // flow's kept textures out. A run that ends here releases its round steps' pictures too:
-  // the next run draws them again.
+  // flow's kept textures out. A run that ends here deletes its round steps' pictures too: a
+  // next run has them decoded ahead of their frames, and kept now they would push out of the
+  // budget the pictures decoded for the game-over frames and their popup.
   const bool practice = TRUMBELOX_NONSTOPREMIX_PRACTICE_Active() && !TRUMBELOX_MINIALBUM_GetActive();
   VemoGraphic_FreeMinigameImages(Base().gameId, practice);
   if (MINIGAME_STATE_SHOW_RESULT_GameOverFollows() || MINIGAME_STATE_SHOW_RESULT_AlbumFollows())
-    VemoGraphic_FreeImageIDs(MINIGAME_BASE_PICTURES_DoneAtRunEnd(MINIGAME_STATE_SHOW_RESULT), true);
+    VemoGraphic_FreeImageIDs(MINIGAME_BASE_PICTURES_DoneAtRunEnd(MINIGAME_STATE_SHOW_RESULT), false);
   const bool won = MINIGAME_BASE_PLAYER_SUCCESS_Get(0) || (TwoPlayers() && MINIGAME_BASE_PLAYER_SUCCESS_Get(1));
   MINIGAME_BASE_SOUND_Play(won ? GAME_SOUND_READY_SUCCESS : GAME_SOUND_READY_FAIL);
 }
