@@ -430,6 +430,14 @@ class AlbumDrawRelease : public AlbumDraw {
     ASSERT_TRUE(InRun() && MINIGAME_BASE_STATE_Get() == state) << "the run did not reach state " << state;
     Draw();
   }
+  // A one-player non-stop remix run from the play menu, as its button starts it.
+  void StartOnePlayerRemix() {
+    TRUMBELOX_DATABASE_Initialize();
+    TRUMBELOX_Get()->playMode = kTrumbeloxPlayModeOnePlayer;
+    TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY);
+    MINIGAME_BASE_PLAYMODE_Set(kMinigamePlayModeOnePlayer);
+    TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MINIGAME);
+  }
   // The board pictures that PLAY made textures of.
   static std::vector<int> Drawn(const std::vector<int>& ids) {
     std::vector<int> drawn;
@@ -455,11 +463,7 @@ TEST_F(AlbumDrawRelease, AResultDeletesTheBoardsTexturesAndPracticeKeepsThemForI
 
   // Practice of the same minigame: kept, and its next round takes them back.
   ASSERT_TRUE(TRUMBELOX_NONSTOPREMIX_PRACTICE_Set(kDuckHunting, 1));
-  TRUMBELOX_DATABASE_Initialize();
-  TRUMBELOX_Get()->playMode = kTrumbeloxPlayModeOnePlayer;
-  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY);
-  MINIGAME_BASE_PLAYMODE_Set(kMinigamePlayModeOnePlayer);
-  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MINIGAME);
+  StartOnePlayerRemix();
   DrawUntil(MINIGAME_STATE_READY);
   Tap({360, 160});
   DrawUntil(MINIGAME_STATE_SHOW_CLOSEGATE);
@@ -480,16 +484,11 @@ TEST_F(AlbumDrawRelease, AResultDeletesTheBoardsTexturesAndPracticeKeepsThemForI
 // run's first, stay, and the run started again from the popup takes its first frame back with
 // no load.
 TEST_F(AlbumDrawRelease, ARunThatEndsLetsGoOfTheRoundStepsItDrawsNoMore) {
-  constexpr Point kPopupAgain = {166, 183};
   constexpr int kReady = 57, kBombFirst = 78, kExplosion = 86, kResultFirst = 67, kResultLast = 70;
   const auto gone = [](int id) { return !HasTexture(id) && !IsKept(id); };
   engine::KeptTextures::releaseAll();
   engine::ImageCache::shared()->clear();
-  TRUMBELOX_DATABASE_Initialize();
-  TRUMBELOX_Get()->playMode = kTrumbeloxPlayModeOnePlayer;
-  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MAINMENU_PLAY);
-  MINIGAME_BASE_PLAYMODE_Set(kMinigamePlayModeOnePlayer);
-  TRUMBELOX_STATE_Set(TRUMBELOX_STATE_REQUEST_MINIGAME);
+  StartOnePlayerRemix();
   for (int heart = MINIGAME_BASE_PLAYER_HEART_Get(0); heart > 1; --heart) {
     DrawUntil(MINIGAME_STATE_SHOW_CLOSEGATE);
     MINIGAME_BASE_PLAYER_SUCCESS_Set(0, 0);

@@ -44,6 +44,7 @@ constexpr Point kNextArrow = {400, 297};
 constexpr Point kStart = {183, 267};
 constexpr Point kClose = {295, 267};
 constexpr Point kPopupLeave = {316, 183};  // the game-over popup's "leave"
+constexpr Point kPopupAgain = {166, 183};  // and its "again"
 // The middle of icon `slot` (0 to 9, row by row) of the page shown.
 inline Point IconCentre(int slot) { return {12 + 94 * (slot % 5) + 39, 74 + 95 * (slot / 5) + 39}; }
 

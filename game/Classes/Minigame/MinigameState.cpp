@@ -41,6 +41,8 @@ bool Bound_Exists() { return Bound().Initialize != nullptr; }
 bool TwoPlayers() { return Base().playMode == kMinigamePlayModeTwoPlayers; }
 double Elapsed() { return MINIGAME_TIMEMANAGER_LASTTIME_GetInterval(); }
 bool AlbumUncleared() { return TRUMBELOX_MINIALBUM_GetActive() && !TRUMBELOX_MINIALBUM_GetClear(); }
+// Practice of one minigame: a remix run whose every round is the same minigame.
+bool Practice() { return !TRUMBELOX_MINIALBUM_GetActive() && TRUMBELOX_NONSTOPREMIX_PRACTICE_Active(); }
 
 // The level behind player 0's instance of the bound minigame; 0 without one.
 int BoundLevel() {
@@ -221,8 +223,7 @@ void MINIGAME_STATE_SHOW_RESULT_Set() {
   // flow's kept textures out. A run that ends here deletes its round steps' pictures too: a
   // next run has them decoded ahead of their frames, and kept now they would push out of the
   // budget the pictures decoded for the game-over frames and their popup.
-  const bool practice = TRUMBELOX_NONSTOPREMIX_PRACTICE_Active() && !TRUMBELOX_MINIALBUM_GetActive();
-  VemoGraphic_FreeMinigameImages(Base().gameId, practice);
+  VemoGraphic_FreeMinigameImages(Base().gameId, Practice());
   if (MINIGAME_STATE_SHOW_RESULT_GameOverFollows() || MINIGAME_STATE_SHOW_RESULT_AlbumFollows())
     VemoGraphic_FreeImageIDs(MINIGAME_BASE_PICTURES_DoneAtRunEnd(MINIGAME_STATE_SHOW_RESULT), false);
   const bool won = MINIGAME_BASE_PLAYER_SUCCESS_Get(0) || (TwoPlayers() && MINIGAME_BASE_PLAYER_SUCCESS_Get(1));
@@ -296,7 +297,7 @@ void MINIGAME_STATE_GAMEOVER_CLOSE_Process() {
   if (Elapsed() < kMinigameGameOverPopupSeconds) return;
   if (!TwoPlayers()) {
     // Practice of one minigame is not a remix: it keeps no record.
-    const bool practice = !TRUMBELOX_MINIALBUM_GetActive() && TRUMBELOX_NONSTOPREMIX_PRACTICE_Active();
+    const bool practice = Practice();
     if (!TRUMBELOX_MINIALBUM_GetActive() && !practice)
       TRUMBELOX_DATABASE_NONSTOPREMIX_MAXROUND_Set(0, MINIGAME_BASE_ROUND_Get());
     if (!practice && TRUMBELOX_DATABASE_NONSTOPREMIX_HIGHSCORE_Set(0, MINIGAME_BASE_PLAYER_SCORE_Get(0))) {

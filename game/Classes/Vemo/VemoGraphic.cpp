@@ -15,7 +15,6 @@
 #include "engine/gl_state.h"
 #include "engine/gl_view.h"
 #include "engine/image_cache.h"
-#include "engine/memory.h"
 #include "engine/texture.h"
 
 namespace {
@@ -253,12 +252,8 @@ void VemoGraphic_KeepAnyImages() { engine::KeptTextures::keepAny(); }
 void VemoGraphic_FreeImageIDs(const std::vector<int>& ids, bool keep) {
   ZrCCTexture2DManager* textures = ZrCCTexture2DManager::SharedObject();
   if (!keep) engine::KeptTextures::keepOnly({});
-  for (int id : ids) {
-    const char* file = VemoGraphic_GetImageFileName(id);
-    while (file != nullptr && textures->Get(file) != nullptr) textures->Remove(file);
-  }
+  for (int id : ids) textures->Remove(VemoGraphic_GetImageFileName(id));  // one texture a name at most
   if (!keep) engine::KeptTextures::keepAny();
-  engine::ReleaseFreedMemory();
 }
 
 void VemoGraphic_FreeMinigameImages(int gameId, bool keep) {
